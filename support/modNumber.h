@@ -1,0 +1,53 @@
+// Numbers as the calculator sees them: rounding to significant digits on the decimal form,
+// the decimal order of a value, and the locale's two separators.
+//
+// Every rounding here is "half away from zero" on decimal digits. A double is first written
+// with 15 significant digits (what the user typed, as far as a double can tell), and that
+// digit string is rounded, so 1.005 at two decimals gives 1.01 and not the 1.00 that the
+// binary value 1.00499999999999989... would give.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orvane {
+
+// The value rounded to `digits` significant digits (1 to 16). Magnitudes that round to 1e100
+// or more become the largest number of that many digits (9.99...e99) with the value's sign;
+// magnitudes that round below 1e-99 become 0.
+double RoundSig(double value, int16_t digits);
+
+// The decimal order: for |value| >= 1 (or 0) the number of integer digits, capped at 101;
+// for 0 < |value| < 1 the largest n <= 0 with 10^n < |value|, at least -101.
+double DecimalExponent(double value);
+
+// The locale's decimal separator, '.' or ','. The window sets it from the system locale at
+// start; tests and the command-line program set it directly.
+char DecimalSeparator();
+// The other of the two: the digit-group separator.
+char OtherSeparator();
+void SetDecimalSeparator(char separator);
+
+// |value| as `count` significant digits rounded half away from zero, and the exponent of the
+// first digit: 1234.5 with 3 digits gives {"123", 3}. Zero gives all zeros and exponent 0.
+struct DecimalDigits {
+    std::string digits;
+    int exponent = 0;
+};
+DecimalDigits ScientificDigits(double value, int count);
+
+// |value| rounded half away from zero to `decimals` places, as plain digits: the integer part
+// (at least "0"), then '.', then exactly `decimals` digits ("3.14"; with 0 decimals "3.").
+std::string FixedDigits(double value, int decimals);
+
+// A number written with the locale's separators: the decimal separator reads as the point,
+// group separators are skipped wherever they stand, blanks around it are ignored. A text that
+// is not a number gives 0.
+double NumberFromText(std::string_view text);
+
+// A number in the file form: '.' as the point whatever the locale, 15 significant digits,
+// plain ("3.14159265358979", "-2") or with an exponent ("1E+20", "1.5E-07").
+std::string NumberToFileText(double value);
+
+}  // namespace orvane

@@ -1,0 +1,49 @@
+#include "modString.h"
+
+#include <gtest/gtest.h>
+
+namespace orvane {
+namespace {
+
+TEST(StrField, CountsEmptyFieldsAndIgnoresATrailingDelimiter) {
+    EXPECT_EQ(StrField("RAD,,GRD", ",", 1), "RAD");
+    EXPECT_EQ(StrField("RAD,,GRD", ",", 2), "");
+    EXPECT_EQ(StrField("RAD,,GRD", ",", 3), "GRD");
+    EXPECT_EQ(StrField("RAD,,GRD", ",", 4), "");
+    EXPECT_EQ(StrField("RAD,,GRD", ",", 0), "");
+    EXPECT_EQ(StrField("a,", ",", 2), "");
+    EXPECT_EQ(StrField("one;two;three", ";", 2), "two");
+    EXPECT_EQ(StrField("31 22 11 ", " ", 3), "11");
+}
+
+TEST(StrKeep, KeepsTheCharactersOfTheClass) {
+    EXPECT_EQ(StrKeep(" 1,234.50", "[ 0-9.+-]"), " 1234.50");
+    EXPECT_EQ(StrKeep("-12ab 3", "[0-9 ]"), "12 3");
+    EXPECT_EQ(StrKeep("-1,5", "[0-9 ,-]"), "-1,5");
+}
+
+TEST(StrReplace, ReplacesEveryOccurrenceOrACount) {
+    EXPECT_EQ(StrReplace("31 22 11", " ", ","), "31,22,11");
+    EXPECT_EQ(StrReplace("1.0.0", ".0", " ."), "1 . .");
+    EXPECT_EQ(StrReplace("aaa", "a", "b", 1, 2), "bba");
+    EXPECT_EQ(StrReplace("aaa", "a", "b", 2), "abb");
+    EXPECT_EQ(StrReplace("abc", "", "x"), "abc");
+}
+
+TEST(StrFindFromEnd, FindsTheLastOccurrence) {
+    EXPECT_EQ(StrFindFromEnd("1.2.3", "."), 4);
+    EXPECT_EQ(StrFindFromEnd("123", "."), 0);
+    EXPECT_EQ(StrFindFromEnd("ab-ab", "ab"), 4);
+}
+
+TEST(StrReverseJoinTrim, Basics) {
+    EXPECT_EQ(StrReverse("abc"), "cba");
+    EXPECT_EQ(StrReverse(""), "");
+    EXPECT_EQ(StrJoin({"a", "b", "c"}, ";"), "a;b;c");
+    EXPECT_EQ(StrJoin({}, ";"), "");
+    EXPECT_EQ(StrTrim("  31 22  "), "31 22");
+    EXPECT_EQ(StrTrim("   "), "");
+}
+
+}  // namespace
+}  // namespace orvane
