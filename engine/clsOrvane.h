@@ -292,6 +292,7 @@ private:
 
     void PushReturn(int16_t step);
     int16_t PopReturn();
+    int16_t SkipUnless(bool condition);  // the tests: a false condition skips the next step
 
     // Stack and number entry.
     double stackX = 0, stackY = 0, stackZ = 0, stackT = 0, lastX = 0;
