@@ -1,0 +1,344 @@
+// The four arithmetic operations on the stack and on a storage register, and the one-number
+// functions of the arithmetic keys: 1/x, INT, FRAC, ABS, y^x, x^2, square root, N!, % and %CH,
+// the random numbers, RND and pi.
+//
+// Results are rounded to 12 significant digits; a result that would reach 10^100 becomes the
+// largest number the machine holds, +9.99999999999e99, whatever its sign. A failure sets
+// `error` and leaves every number as it was; stack lift is enabled afterwards in every case.
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "clsOrvane.h"
+#include "modMath.h"
+#include "modNumber.h"
+
+namespace orvane {
+
+namespace {
+
+// What an overflowing result is replaced by before rounding; RoundSig turns it into
+// +9.99999999999e99.
+constexpr double Overflow = 1e100;
+
+enum class Operation { add, subtract, multiply, divide };
+
+// The machine's overflow tests. Sums and differences are tested on the result; products and
+// quotients on the decimal orders of the operands, which is cheaper and stays within range
+// for any operands the machine can hold, at the price of calling a few results overflow
+// that would just fit (1 x 9e99).
+bool Overflows(Operation operation, double a, double b) {
+    switch (operation) {
+        case Operation::add:
+            return DecimalExponent(a + b) > 100;
+        case Operation::subtract:
+            return DecimalExponent(a - b) > 100;
+        case Operation::multiply:
+            return DecimalExponent(a) + DecimalExponent(b) > 100;
+        case Operation::divide:
+            return DecimalExponent(a) - DecimalExponent(b) > 100;
+    }
+    return false;
+}
+
+double Combine(Operation operation, double a, double b) {
+    switch (operation) {
+        case Operation::add:
+            return a + b;
+        case Operation::subtract:
+            return a - b;
+        case Operation::multiply:
+            return a * b;
+        case Operation::divide:
+            return a / b;
+    }
+    return 0;
+}
+
+// The register a checked register number names. A fractional number is cut to its whole
+// part, which keeps it below `registers` once ValidRegister has accepted it.
+size_t RegisterSlot(double number) {
+    return static_cast<size_t>(number);
+}
+
+bool IsWhole(double value) {
+    return std::isfinite(value) && value == std::floor(value);
+}
+
+}  // namespace
+
+// ---- The four operations on the stack -------------------------------------------------
+
+namespace {
+
+// Y op X with the overflow replacement, rounded: the new X of a stack operation.
+double StackResult(Operation operation, double y, double x) {
+    const double result = Overflows(operation, y, x) ? Overflow : Combine(operation, y, x);
+    return RoundSig(result, 12);
+}
+
+}  // namespace
+
+int16_t clsOrvane::add() {
+    if (programMode) return 0;
+    lastX = stackX;
+    DropStack(StackResult(Operation::add, stackY, stackX));
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::subtract() {
+    if (programMode) return 0;
+    lastX = stackX;
+    DropStack(StackResult(Operation::subtract, stackY, stackX));
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::multiply() {
+    if (programMode) return 0;
+    lastX = stackX;
+    DropStack(StackResult(Operation::multiply, stackY, stackX));
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::divide() {
+    if (programMode) return 0;
+    if (stackX == 0) {
+        intError = errMath;
+    } else {
+        lastX = stackX;
+        DropStack(StackResult(Operation::divide, stackY, stackX));
+    }
+    EndOperation();
+    return 0;
+}
+
+// ---- STO+, STO-, STOx, STO/ -----------------------------------------------------------
+
+namespace {
+
+// Register = register op x, unless the number is bad or the result would not fit; returns
+// the error code, 0 when the register was changed. The stack and LAST X are never touched.
+int16_t UpdateRegister(Operation operation, std::vector<double>& registers, bool valid,
+                       double number, double x) {
+    if (!valid) return errRegister;
+    double& value = registers[RegisterSlot(number)];
+    if (Overflows(operation, value, x)) return errOverflow;
+    value = RoundSig(Combine(operation, value, x), 12);
+    return 0;
+}
+
+}  // namespace
+
+int16_t clsOrvane::add(double varRegister) {
+    if (programMode) return 0;
+    const int16_t code = UpdateRegister(Operation::add, dataRegisters, ValidRegister(varRegister),
+                                        varRegister, stackX);
+    if (code != 0) intError = code;
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::subtract(double varRegister) {
+    if (programMode) return 0;
+    const int16_t code = UpdateRegister(Operation::subtract, dataRegisters,
+                                        ValidRegister(varRegister), varRegister, stackX);
+    if (code != 0) intError = code;
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::multiply(double varRegister) {
+    if (programMode) return 0;
+    const int16_t code = UpdateRegister(Operation::multiply, dataRegisters,
+                                        ValidRegister(varRegister), varRegister, stackX);
+    if (code != 0) intError = code;
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::divide(double varRegister) {
+    if (programMode) return 0;
+    // Division by zero is reported before the register number is looked at.
+    int16_t code = errMath;
+    if (stackX != 0) {
+        code = UpdateRegister(Operation::divide, dataRegisters, ValidRegister(varRegister),
+                              varRegister, stackX);
+    }
+    if (code != 0) intError = code;
+    EndOperation();
+    return 0;
+}
+
+// ---- One-number functions -------------------------------------------------------------
+
+int16_t clsOrvane::recpriocal() {
+    if (programMode) return 0;
+    const double divisor = RoundSig(stackX, 12);
+    if (stackX == 0 || divisor == 0) {
+        intError = errMath;
+    } else {
+        lastX = stackX;
+        stackX = RoundSig(1 / divisor, 12);
+    }
+    EndOperation();
+    return 0;
+}
+
+// INT, FRAC and ABS are exact and are not rounded.
+int16_t clsOrvane::int_() {
+    if (programMode) return 0;
+    lastX = stackX;
+    stackX = std::floor(stackX);
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::frac() {
+    if (programMode) return 0;
+    lastX = stackX;
+    stackX -= std::floor(stackX);
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::abs_() {
+    if (programMode) return 0;
+    lastX = stackX;
+    stackX = std::fabs(stackX);
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::x2() {
+    if (programMode) return 0;
+    lastX = stackX;
+    stackX = RoundSig(stackX * stackX, 12);
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::sqrt() {
+    if (programMode) return 0;
+    // The square root of 0 is refused as well, as the calculator always has.
+    if (stackX <= 0) {
+        intError = errMath;
+    } else {
+        lastX = stackX;
+        stackX = RoundSig(std::sqrt(stackX), 12);
+    }
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::ypowx() {
+    if (programMode) return 0;
+    const double x = stackX;
+    const double y = stackY;
+    if ((y < 0 && !IsWhole(x)) || (y == 0 && x <= 0)) {
+        intError = errMath;
+    } else {
+        lastX = x;
+        double result = 0;
+        if (y != 0) {
+            // The order of the result decides overflow before the power is taken, so pow never
+            // has to produce an infinity.
+            result = x * Log10(std::fabs(y)) > 100 ? Overflow : std::pow(y, x);
+        }
+        DropStack(RoundSig(result, 12));
+    }
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::factorial() {
+    if (programMode) return 0;
+    const double x = stackX;
+    if (x < 0 || !IsWhole(x)) {
+        intError = errMath;
+    } else if (x >= 70) {
+        // 70! is beyond the machine's range; LAST X keeps its value here, as it does for 0!.
+        stackX = RoundSig(Overflow, 12);
+    } else if (x == 0) {
+        stackX = 1;
+    } else {
+        lastX = x;
+        double product = 1;
+        for (double factor = x; factor >= 1; --factor)
+            product *= factor;
+        stackX = product;  // not rounded: 69!, the largest, is about 1.7e98
+    }
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::percent() {
+    if (programMode) return 0;
+    lastX = stackX;
+    stackX = RoundSig(stackY * (stackX / 100), 12);
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::delta() {
+    if (programMode) return 0;
+    if (stackY == 0) {
+        intError = errMath;
+    } else {
+        lastX = stackX;
+        const double change = RoundSig(stackX - stackY, 12);
+        stackX = RoundSig(change / stackY, 12) * 100;
+    }
+    EndOperation();
+    return 0;
+}
+
+// ---- Random numbers, RND and pi -------------------------------------------------------
+
+int16_t clsOrvane::rand(double dblValue) {
+    if (programMode) return 0;
+    lastX = stackX;
+    if (dblValue == 0) {
+        // The top 53 bits of the generator's word, as a fraction in [0, 1).
+        stackX = static_cast<double>(randomGenerator() >> 11) * 0x1.0p-53;
+    } else {
+        // The seed is the ten digits the mantissa display shows for X, as a whole number.
+        dblRandomSeed = NumberFromText(mantissa());
+        RestartRandom();
+    }
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::round(double /*dblValue*/) {
+    if (programMode) return 0;
+    lastX = stackX;
+    std::string text = FormatNumber(stackX, intPrecision, displayWidth);
+    std::erase(text, OtherSeparator());
+    // A scientific text is a 9-character mantissa field and a 3-character exponent field that
+    // starts with a blank or "-". A fixed text never has a blank or "-" in the 10th place, so
+    // that place tells the two apart even when the mantissa field is full (SCI 6 and up).
+    const bool scientific = text.size() >= 12 && (text[9] == ' ' || text[9] == '-') &&
+                            std::isdigit(static_cast<unsigned char>(text[10]));
+    if (scientific) {
+        std::string number = text.substr(0, 9) + "E" + text.substr(9, 3);
+        std::erase(number, ' ');
+        text = number;
+    }
+    stackX = NumberFromText(text);
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::pi() {
+    if (programMode) return 0;
+    // pi always pushes, even straight after ENTER.
+    LiftStack();
+    stackX = RoundSig(4 * std::atan(1.0), 12);
+    EndOperation();
+    return 0;
+}
+
+}  // namespace orvane

@@ -1,0 +1,351 @@
+// The scientific functions: angle conversions, the trigonometric functions and their inverses
+// in the current angle unit, e^x, LN, 10^x, LOG, the polar and rectangular conversions, the
+// hours-minutes-seconds conversions and H.MS+, and the unit conversions.
+//
+// Angles are converted with the machine's 15-digit pi (PI15), so that the guarded sine,
+// cosine and tangent come out exactly 0 (or 1e100 for the tangent) at the multiples of a
+// right angle. The sine, cosine and tangent are left unrounded; reading the display rounds
+// them. Every other result is rounded to 12 significant digits.
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "clsOrvane.h"
+#include "modMath.h"
+#include "modNumber.h"
+
+namespace orvane {
+
+namespace {
+
+enum : uint8_t { modeRad = 0, modeDeg = 1, modeGrd = 2 };
+
+// An angle in the current unit, in radians, as SIN, COS and TAN take it.
+double TrigRadians(double angle, uint8_t mode) {
+    switch (mode) {
+        case modeDeg:
+            return (angle * PI15) / 180;
+        case modeGrd:
+            return (angle * PI15) / 200;
+        default:
+            return angle;
+    }
+}
+
+// An angle in radians from SIN^-1 or COS^-1, in the current unit.
+double InverseTrigAngle(double radians, uint8_t mode) {
+    switch (mode) {
+        case modeDeg:
+            return radians * 180 / PI15;
+        case modeGrd:
+            return radians * 200 / PI15;
+        default:
+            return radians;
+    }
+}
+
+double WithSignOf(double magnitude, double value) {
+    return value < 0 ? -magnitude : magnitude;
+}
+
+}  // namespace
+
+// ---- Angle conversions ----------------------------------------------------------------
+
+int16_t clsOrvane::rad() {
+    if (programMode) return 0;
+    lastX = stackX;
+    stackX = RoundSig(stackX * (PI15 / 180), 12);
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::deg() {
+    if (programMode) return 0;
+    lastX = stackX;
+    // 180/pi from the full-precision arctangent, not from PI15.
+    stackX = RoundSig(stackX * (45 / std::atan(1.0)), 12);
+    EndOperation();
+    return 0;
+}
+
+// ---- Sine, cosine, tangent and their inverses -----------------------------------------
+
+int16_t clsOrvane::sin_() {
+    if (programMode) return 0;
+    lastX = stackX;
+    stackX = SafeSin(TrigRadians(stackX, intMode));
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::cos_() {
+    if (programMode) return 0;
+    lastX = stackX;
+    stackX = SafeCos(TrigRadians(stackX, intMode));
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::tan_() {
+    if (programMode) return 0;
+    lastX = stackX;
+    stackX = SafeTan(TrigRadians(stackX, intMode));
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::arcsin_() {
+    if (programMode) return 0;
+    if (std::fabs(stackX) > 1) {
+        intError = errMath;
+    } else {
+        lastX = stackX;
+        stackX = InverseTrigAngle(ArcSin(stackX), intMode);
+    }
+    // X is rounded even when the argument was refused, as the calculator always did.
+    stackX = RoundSig(stackX, 12);
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::arccos_() {
+    if (programMode) return 0;
+    if (std::fabs(stackX) > 1) {
+        intError = errMath;
+    } else {
+        lastX = stackX;
+        stackX = InverseTrigAngle(ArcCos(stackX), intMode);
+    }
+    stackX = RoundSig(stackX, 12);
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::arctan_() {
+    if (programMode) return 0;
+    lastX = stackX;
+    double angle = std::atan(stackX);
+    if (intMode == modeDeg) {
+        angle *= 45 / std::atan(1.0);
+    } else if (intMode == modeGrd) {
+        angle *= 50 / std::atan(1.0);
+    }
+    stackX = RoundSig(angle, 12);
+    EndOperation();
+    return 0;
+}
+
+// ---- Exponentials and logarithms ------------------------------------------------------
+
+int16_t clsOrvane::epowX() {
+    if (programMode) return 0;
+    lastX = stackX;
+    // e^231 is already past the range; capping the argument keeps exp finite.
+    stackX = RoundSig(std::exp(std::fmin(stackX, 231.0)), 12);
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::inverselog() {
+    if (programMode) return 0;
+    lastX = stackX;
+    stackX = RoundSig(Power10(std::fmin(stackX, 100.0)), 12);
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::ln() {
+    if (programMode) return 0;
+    if (stackX > 0) {
+        lastX = stackX;
+        stackX = RoundSig(NaturalLog(stackX), 12);
+    } else {
+        intError = errMath;
+    }
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::log() {
+    if (programMode) return 0;
+    if (stackX > 0) {
+        lastX = stackX;
+        stackX = Log10(stackX);  // already rounded to 12 digits
+    } else {
+        intError = errMath;
+    }
+    EndOperation();
+    return 0;
+}
+
+// ---- Polar and rectangular ------------------------------------------------------------
+
+int16_t clsOrvane::rectangular() {
+    if (programMode) return 0;
+    lastX = stackX;
+    const double radius = stackX;
+    double angle = stackY;
+    if (intMode == modeDeg) {
+        angle *= PI15 / 180;
+    } else if (intMode == modeGrd) {
+        angle *= PI15 / 200;
+    }
+    // The plain cosine and sine: 90 degrees leaves a residue of about 1.6e-15 in X.
+    stackX = RoundSig(radius * std::cos(angle), 12);
+    stackY = RoundSig(radius * std::sin(angle), 12);
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::polar() {
+    if (programMode) return 0;
+    const double x = stackX;
+    const double y = stackY;
+    const double radius = std::sqrt(x * x + y * y);
+    if (radius == 0 || (std::fabs(x) / radius >= 1 && x > 0)) {
+        // The origin, or a point on the positive x axis (or so near it that the radius is
+        // x itself): X already is the radius and Y the angle, to the machine's precision.
+        EndOperation();
+        return 0;
+    }
+    lastX = x;
+    const double c = x / radius;
+    double angle;
+    if (c <= -1) {
+        // On the negative x axis the arccosine formula would divide by zero: half a turn.
+        angle = PI15;
+    } else {
+        angle = std::atan(-c / std::sqrt(1 - c * c)) + PI15 / 2;
+    }
+    angle = WithSignOf(angle, y);
+    if (intMode == modeDeg) {
+        angle *= 180 / PI15;
+    } else if (intMode == modeGrd) {
+        angle *= 200 / PI15;
+    }
+    stackY = RoundSig(angle, 12);
+    stackX = RoundSig(radius, 12);
+    EndOperation();
+    return 0;
+}
+
+// ---- Hours, minutes and seconds -------------------------------------------------------
+
+namespace {
+
+// Decimal hours from H.MMSS: the fields are read from the ten-decimal text of |value|, so a
+// minute or second field of 60 or more counts as it stands (1.75 is 1 h 75 min).
+double HoursFromHms(double value) {
+    const std::string text = FixedDigits(std::fabs(value), 10);
+    const size_t point = text.find('.');
+    const double hours = std::strtod(text.substr(0, point).c_str(), nullptr);
+    const double minutes = std::strtod(text.substr(point + 1, 2).c_str(), nullptr);
+    const double seconds = std::strtod(text.substr(point + 3, 8).c_str(), nullptr) / 1e6;
+    const double result = RoundSig(hours + minutes / 60 + seconds / 3600, 15);
+    return WithSignOf(result, value);
+}
+
+// H.MMSS from decimal hours.
+double HmsFromHours(double value) {
+    const double v = std::fabs(value);
+    const double hours = std::floor(v);
+    const double fraction = RoundSig(v - hours, 12);
+    // Minutes are rounded to 8 digits first, so 29.99999999 minutes do not become 29.
+    const double minutes = std::floor(RoundSig(60 * fraction, 8));
+    const double left = RoundSig(fraction - minutes / 60, 12);
+    const double seconds = RoundSig(36 * left, 10) / 100;  // seconds / 10000
+    return WithSignOf(RoundSig(seconds + (minutes / 100 + hours), 12), value);
+}
+
+}  // namespace
+
+int16_t clsOrvane::hr() {
+    if (programMode) return 0;
+    lastX = stackX;
+    stackX = HoursFromHms(stackX);
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::hms() {
+    if (programMode) return 0;
+    lastX = stackX;
+    stackX = HmsFromHours(stackX);
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::add_hms() {
+    if (programMode) return 0;
+    const double oldX = stackX;
+    // Both operands to hours (Y by way of X), their sum through +, and back to H.MS.
+    std::swap(stackX, stackY);
+    hr();
+    std::swap(stackX, stackY);
+    hr();
+    add();
+    hms();
+    lastX = oldX;
+    EndOperation();
+    return 0;
+}
+
+// ---- Unit conversions -----------------------------------------------------------------
+
+namespace {
+
+constexpr double MillimetresPerInch = 25.4;
+constexpr double KilogrammesPerPound = 0.45359237;
+
+}  // namespace
+
+int16_t clsOrvane::millimetres() {
+    if (programMode) return 0;
+    lastX = stackX;
+    stackX = RoundSig(stackX * MillimetresPerInch, 12);
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::inches() {
+    if (programMode) return 0;
+    lastX = stackX;
+    stackX = RoundSig(stackX / MillimetresPerInch, 12);
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::farenheight() {
+    if (programMode) return 0;
+    lastX = stackX;
+    stackX = RoundSig(1.8 * stackX + 32, 12);
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::celsius() {
+    if (programMode) return 0;
+    lastX = stackX;
+    stackX = RoundSig((stackX - 32) / 1.8, 12);
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::pounds() {
+    if (programMode) return 0;
+    lastX = stackX;
+    stackX = RoundSig(stackX / KilogrammesPerPound, 12);
+    EndOperation();
+    return 0;
+}
+
+int16_t clsOrvane::kilogrammes() {
+    if (programMode) return 0;
+    lastX = stackX;
+    stackX = RoundSig(stackX * KilogrammesPerPound, 12);
+    EndOperation();
+    return 0;
+}
+
+}  // namespace orvane
