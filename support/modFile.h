@@ -1,0 +1,111 @@
+// INI files as the calculator keeps its state, cards and programs in them, and the file
+// helpers around them.
+//
+// Reading follows the classic profile functions: section and key names match without regard
+// to letter case, values are trimmed of blanks, a missing file, section or key gives the
+// caller's default, the first of two equal sections or keys wins, and at most 79 characters
+// come back. Files are Latin-1 bytes held in std::string; lines may end in CR LF, LF or CR.
+//
+// Writing never edits a file in place: the whole new text is built in memory, written to a
+// temporary file beside the old one, flushed to the disk and renamed over the old file in one
+// step. A failure at any point leaves the old file as it was.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace orvane {
+
+// The longest value ReadIni gives back (the profile functions' 80-character buffer).
+inline constexpr std::size_t IniValueLength = 79;
+// Files longer than this are not INI files of this calculator; they are not read.
+inline constexpr std::size_t IniFileLimit = 4 * 1024 * 1024;
+
+enum class FileStatus { Read, Missing, Unreadable };
+
+// A whole INI file in memory: answers many keys without reading the file again, and takes
+// writes with the profile functions' rules until it is saved.
+class clsIniFile {
+  public:
+    clsIniFile();  // an empty document
+
+    // Reads the file. Missing: an empty document. Unreadable (not a regular file, too long,
+    // a read error): an empty document, and `save` would then lose the file's contents.
+    FileStatus load(const std::string& strFile);
+    void parse(std::string_view text);
+
+    // The value as ReadIni gives it: trimmed, at most 79 characters; the default (without
+    // its trailing blanks) when the section or key is missing.
+    std::string read(std::string_view strSection, std::string_view strKey,
+                     std::string_view strDefault) const;
+    // Replaces the key's value in place, or adds the key at the end of its section, or adds
+    // the section at the end. False for an empty name, a section name with "]" or a key name
+    // with "=" or starting with "[", which could not be read back; line breaks and NULs in a
+    // value become blanks, so a value can never add keys of its own.
+    bool write(std::string_view strSection, std::string_view strKey, std::string_view strValue);
+
+    // The file's bytes: unchanged lines exactly as read, new lines ending in CR LF.
+    std::string text() const;
+    // Writes the text through ReplaceFile.
+    bool save(const std::string& strFile) const;
+
+  private:
+    struct Line {
+        std::string text;
+        std::string ending;  // the line break as found: CR LF, LF, CR, NUL or none at the end
+    };
+    struct Section {
+        Line header;  // empty text for the lines before the first section
+        std::vector<Line> lines;
+        std::unordered_map<std::string, std::size_t> keys;  // lower-case name to first line
+    };
+
+    const Line* find(std::string_view strSection, std::string_view strKey) const;
+    Section& section(std::string_view strSection);
+    void addLine(Section& target, Line line);
+
+    std::string strPrefix;  // a UTF-8 byte-order mark an editor may have put first
+    std::vector<Section> sections;
+    std::unordered_map<std::string, std::size_t> sectionIndex;  // lower-case name to first
+};
+
+// One key of one section: the value, or the default, as clsIniFile::read gives it.
+std::string ReadIni(const std::string& strFile, const std::string& strSection,
+                    const std::string& strKey, const std::string& strDefault);
+// One key written as the profile functions write it; non-zero when the file was written.
+// An existing file that cannot be read is never replaced.
+int16_t WriteIni(const std::string& strFile, const std::string& strSection,
+                 const std::string& strKey, const std::string& strValue);
+
+// Puts `content` in place of the file in one rename (see the top of this file). The file's
+// permissions are kept; a symbolic link is followed and its target replaced. False, with the
+// old file untouched, when the old file is not a writable regular file or any step fails.
+bool ReplaceFile(const std::string& strFile, std::string_view content);
+
+// The step that moves the finished temporary file over the old one (std::rename by default).
+// Tests put a failing one in place to simulate a crash between writing and renaming. Returns
+// the previous one; nullptr puts the default back.
+using RenameFunction = int (*)(const char* from, const char* to);
+RenameFunction SetRenameFunction(RenameFunction rename);
+
+// True when something exists under the name (a file, a folder or anything else).
+bool FileExists(const std::string& strFile);
+// The name without its folder: "card.crd" for "/home/ann/card.crd".
+std::string FileBareName(std::string_view strFile);
+// The text after the last "." of the whole name, in lower case; the whole name when it holds
+// no ".". So "/home/ann/Card.CRD" gives "crd".
+std::string FileExtension(std::string_view strFile);
+// Creates the file's folder and any missing folders above it (for a first save).
+bool CreateFolderFor(const std::string& strFile);
+
+// The state file: "orvane.ini" beside the executable when that folder is writable, otherwise
+// $XDG_CONFIG_HOME/orvane/orvane.ini (by default ~/.config/orvane/orvane.ini).
+std::string DefaultStateFile();
+// The same choice for a given program folder.
+std::string StateFileFor(const std::string& strProgramFolder);
+
+}  // namespace orvane
