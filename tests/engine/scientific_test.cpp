@@ -1,0 +1,483 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "clsOrvane.h"
+#include "modNumber.h"
+
+namespace orvane {
+namespace {
+
+constexpr double Largest = 9.99999999999e99;
+enum : int16_t { RAD = 0, DEG = 1, GRD = 2 };
+
+using Operation = int16_t (clsOrvane::*)();
+
+// Keys a number as a user would: the mantissa's digits and point, CHS for a minus sign, then
+// EEX, the exponent's digits and CHS for a negative exponent ("-1.5e-7").
+void Key(clsOrvane& calc, std::string_view number) {
+    const size_t e = number.find('e');
+    std::string_view mantissa = number.substr(0, e);
+    const bool negative = !mantissa.empty() && mantissa.front() == '-';
+    if (negative) mantissa.remove_prefix(1);
+    for (char c : mantissa)
+        calc.read(std::string(1, c == '.' ? DecimalSeparator() : c));
+    if (negative) calc.chs();
+    if (e == std::string_view::npos) return;
+    std::string_view exponent = number.substr(e + 1);
+    calc.eex();
+    const bool negativeExponent = !exponent.empty() && exponent.front() == '-';
+    if (negativeExponent) exponent.remove_prefix(1);
+    for (char c : exponent)
+        calc.read(std::string(1, c));
+    if (negativeExponent) calc.chs();
+}
+
+double Number(std::string_view text) {
+    return std::stod(std::string(text));
+}
+
+// A function of X alone: in `mode`, X becomes `expected` (within `tolerance`; 0 asks for the
+// exact value).
+struct FunctionCase {
+    const char* what;
+    int16_t mode;
+    Operation operation;
+    const char* x;
+    double expected;
+    double tolerance = 0;
+};
+
+class Scientific : public ::testing::Test {
+  protected:
+    void SetUp() override { calc.registers(26); }
+
+    // Keys the levels from the deepest to X, with ENTER between them. LAST X is first set to
+    // 77 so that a test can tell whether the operation touched it.
+    void Load(std::initializer_list<std::string_view> levels) {
+        Key(calc, "77");
+        calc.abs_();
+        bool first = true;
+        for (std::string_view level : levels) {
+            if (!first) calc.enter();
+            Key(calc, level);
+            first = false;
+        }
+    }
+
+    double X() const { return calc.stackValue(0); }
+    double Y() const { return calc.stackValue(1); }
+    double Z() const { return calc.stackValue(2); }
+    double T() const { return calc.stackValue(3); }
+    double LastX() const { return calc.stackValue(4); }
+
+    // Runs a function of X with Y, Z and T set apart, and checks the shared rules with it.
+    void Check(const FunctionCase& c) {
+        SCOPED_TRACE(c.what);
+        calc.mode(c.mode);
+        Load({"3", "2", "1", c.x});
+        (calc.*c.operation)();
+        EXPECT_EQ(calc.error(), 0);
+        if (c.tolerance == 0) {
+            EXPECT_EQ(X(), c.expected);
+        } else {
+            EXPECT_NEAR(X(), c.expected, c.tolerance);
+        }
+        EXPECT_EQ(Y(), 1);
+        EXPECT_EQ(Z(), 2);
+        EXPECT_EQ(T(), 3);
+        EXPECT_EQ(LastX(), Number(c.x));
+        EXPECT_TRUE(calc.stackLift());
+        EXPECT_FALSE(calc.numberEntry());
+    }
+
+    clsOrvane calc;
+};
+
+// ---- Trigonometry --------------------------------------------------------------------------
+
+TEST_F(Scientific, SineCosineAndTangentAreExactAtTheRightAngles) {
+    const FunctionCase cases[] = {
+        {"SIN 0", DEG, &clsOrvane::sin_, "0", 0},
+        {"SIN 180", DEG, &clsOrvane::sin_, "180", 0},
+        {"SIN 360", DEG, &clsOrvane::sin_, "360", 0},
+        {"SIN -180", DEG, &clsOrvane::sin_, "-180", 0},
+        {"SIN 90", DEG, &clsOrvane::sin_, "90", 1},
+        {"SIN -90", DEG, &clsOrvane::sin_, "-90", -1},
+        {"COS 90", DEG, &clsOrvane::cos_, "90", 0},
+        {"COS 270", DEG, &clsOrvane::cos_, "270", 0},
+        {"COS -90", DEG, &clsOrvane::cos_, "-90", 0},
+        {"COS 0", DEG, &clsOrvane::cos_, "0", 1},
+        {"TAN 90", DEG, &clsOrvane::tan_, "90", 1e100},
+        {"TAN -90", DEG, &clsOrvane::tan_, "-90", 1e100},
+        {"TAN 270", DEG, &clsOrvane::tan_, "270", 1e100},
+        {"TAN 180", DEG, &clsOrvane::tan_, "180", 0},
+        {"SIN 100 grads", GRD, &clsOrvane::sin_, "100", 1, 1e-15},
+        {"SIN 200 grads", GRD, &clsOrvane::sin_, "200", 0},
+        {"COS 100 grads", GRD, &clsOrvane::cos_, "100", 0},
+        {"TAN 100 grads", GRD, &clsOrvane::tan_, "100", 1e100},
+        {"SIN 0 radians", RAD, &clsOrvane::sin_, "0", 0},
+    };
+    for (const FunctionCase& c : cases)
+        Check(c);
+}
+
+TEST_F(Scientific, SineCosineAndTangentAreLeftUnrounded) {
+    const FunctionCase cases[] = {
+        {"SIN 30", DEG, &clsOrvane::sin_, "30", std::sin(30 * 3.14159265358979 / 180)},
+        {"COS 60", DEG, &clsOrvane::cos_, "60", std::cos(60 * 3.14159265358979 / 180)},
+        {"TAN 45", DEG, &clsOrvane::tan_, "45", std::tan(45 * 3.14159265358979 / 180)},
+        {"SIN 50 grads", GRD, &clsOrvane::sin_, "50", std::sin(50 * 3.14159265358979 / 200)},
+        {"SIN 1 radian", RAD, &clsOrvane::sin_, "1", std::sin(1.0)},
+        {"COS 2 radians", RAD, &clsOrvane::cos_, "2", std::cos(2.0)},
+        {"TAN 1 radian", RAD, &clsOrvane::tan_, "1", std::tan(1.0)},
+    };
+    for (const FunctionCase& c : cases)
+        Check(c);
+
+    // Reading the display rounds them: SIN 30 shows and keeps 0.5.
+    calc.mode(DEG);
+    Load({"30"});
+    calc.sin_();
+    EXPECT_NE(X(), 0.5);
+    calc.output();
+    EXPECT_EQ(X(), 0.5);
+}
+
+TEST_F(Scientific, SineOfThePiKeyIsZeroInRadians) {
+    calc.mode(RAD);
+    calc.pi();
+    calc.sin_();
+    EXPECT_EQ(X(), 0);
+    EXPECT_EQ(LastX(), 3.14159265359);
+}
+
+TEST_F(Scientific, TheTangentOfARightAngleShowsAsTheLargestNumber) {
+    Load({"90"});
+    calc.tan_();
+    calc.output();
+    EXPECT_EQ(X(), 9.999999999e99);
+    EXPECT_EQ(calc.error(), 0);
+}
+
+TEST_F(Scientific, InverseFunctionsGiveTheAngleInTheCurrentUnit) {
+    const FunctionCase cases[] = {
+        {"SIN^-1 1", DEG, &clsOrvane::arcsin_, "1", 90},
+        {"SIN^-1 -1", DEG, &clsOrvane::arcsin_, "-1", -90},
+        {"SIN^-1 0.5", DEG, &clsOrvane::arcsin_, "0.5", 30},
+        {"COS^-1 -1", DEG, &clsOrvane::arccos_, "-1", 180},
+        {"COS^-1 1", DEG, &clsOrvane::arccos_, "1", 0},
+        {"COS^-1 0", DEG, &clsOrvane::arccos_, "0", 90},
+        {"COS^-1 0.5", DEG, &clsOrvane::arccos_, "0.5", 60},
+        {"TAN^-1 1", DEG, &clsOrvane::arctan_, "1", 45},
+        {"TAN^-1 -1", DEG, &clsOrvane::arctan_, "-1", -45},
+        {"TAN^-1 1e99", DEG, &clsOrvane::arctan_, "1e99", 90},
+        {"SIN^-1 1 grads", GRD, &clsOrvane::arcsin_, "1", 100},
+        {"COS^-1 0 grads", GRD, &clsOrvane::arccos_, "0", 100},
+        {"TAN^-1 1 grads", GRD, &clsOrvane::arctan_, "1", 50},
+        {"SIN^-1 1 radians", RAD, &clsOrvane::arcsin_, "1", 1.57079632679},
+        {"COS^-1 -1 radians", RAD, &clsOrvane::arccos_, "-1", 3.14159265359},
+        {"TAN^-1 1 radians", RAD, &clsOrvane::arctan_, "1", 0.785398163397},
+    };
+    for (const FunctionCase& c : cases)
+        Check(c);
+}
+
+TEST_F(Scientific, ArcsineAndArccosineOutsideMinusOneToOneFail) {
+    const struct {
+        const char* what;
+        Operation operation;
+        const char* x;
+    } cases[] = {
+        {"SIN^-1 1.5", &clsOrvane::arcsin_, "1.5"},
+        {"SIN^-1 -1.000000001", &clsOrvane::arcsin_, "-1.000000001"},
+        {"COS^-1 2", &clsOrvane::arccos_, "2"},
+        {"COS^-1 -1e10", &clsOrvane::arccos_, "-1e10"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        calc.cl_err();
+        Load({"2", "1", c.x});
+        (calc.*c.operation)();
+        EXPECT_EQ(calc.error(), errMath);
+        EXPECT_EQ(X(), Number(c.x));
+        EXPECT_EQ(Y(), 1);
+        EXPECT_EQ(LastX(), 77);
+        EXPECT_TRUE(calc.stackLift());
+    }
+}
+
+TEST_F(Scientific, ARefusedArcsineStillRoundsXToTwelveDigits) {
+    Load({"60"});
+    calc.tan_();  // the square root of 3, unrounded
+    const double last = LastX();
+    calc.arcsin_();
+    EXPECT_EQ(calc.error(), errMath);
+    EXPECT_EQ(X(), 1.73205080757);
+    EXPECT_EQ(LastX(), last);
+}
+
+// ---- Exponentials and logarithms -----------------------------------------------------------
+
+TEST_F(Scientific, ExponentialsAndLogarithms) {
+    const FunctionCase cases[] = {
+        {"e^x 1", DEG, &clsOrvane::epowX, "1", 2.71828182846},
+        {"e^x 0", DEG, &clsOrvane::epowX, "0", 1},
+        {"e^x 300 is capped", DEG, &clsOrvane::epowX, "300", Largest},
+        {"e^x 231 is past the range", DEG, &clsOrvane::epowX, "231", Largest},
+        {"e^x -300 underflows", DEG, &clsOrvane::epowX, "-300", 0},
+        {"10^x 2", DEG, &clsOrvane::inverselog, "2", 100},
+        {"10^x -2", DEG, &clsOrvane::inverselog, "-2", 0.01},
+        {"10^x 100", DEG, &clsOrvane::inverselog, "100", Largest},
+        {"10^x 150 is capped", DEG, &clsOrvane::inverselog, "150", Largest},
+        {"10^x 99.5", DEG, &clsOrvane::inverselog, "99.5", 3.16227766017e99},
+        {"LN 1", DEG, &clsOrvane::ln, "1", 0},
+        {"LN 10", DEG, &clsOrvane::ln, "10", 2.30258509299},
+        {"LN 1e-99", DEG, &clsOrvane::ln, "1e-99", -227.955924206},
+        {"LOG 1000", DEG, &clsOrvane::log, "1000", 3},
+        {"LOG 0.01", DEG, &clsOrvane::log, "0.01", -2},
+        {"LOG 2", DEG, &clsOrvane::log, "2", 0.301029995664},
+    };
+    for (const FunctionCase& c : cases)
+        Check(c);
+}
+
+TEST_F(Scientific, LogarithmsOfZeroOrLessFail) {
+    const struct {
+        const char* what;
+        Operation operation;
+        const char* x;
+    } cases[] = {
+        {"LN 0", &clsOrvane::ln, "0"},
+        {"LN -1", &clsOrvane::ln, "-1"},
+        {"LOG 0", &clsOrvane::log, "0"},
+        {"LOG -1", &clsOrvane::log, "-1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        calc.cl_err();
+        Load({"2", "1", c.x});
+        (calc.*c.operation)();
+        EXPECT_EQ(calc.error(), errMath);
+        EXPECT_EQ(X(), Number(c.x));
+        EXPECT_EQ(Y(), 1);
+        EXPECT_EQ(LastX(), 77);
+        EXPECT_TRUE(calc.stackLift());
+        EXPECT_FALSE(calc.numberEntry());
+    }
+}
+
+// ---- Polar and rectangular -----------------------------------------------------------------
+
+TEST_F(Scientific, PolarGivesTheMagnitudeAndTheAngleInEveryQuadrant) {
+    const struct {
+        const char* what;
+        int16_t mode;
+        const char* x;
+        const char* y;
+        double magnitude;
+        double angle;
+    } cases[] = {
+        {"first quadrant", DEG, "3", "4", 5, 53.1301023542},
+        {"fourth quadrant", DEG, "3", "-4", 5, -53.1301023542},
+        {"second quadrant", DEG, "-3", "4", 5, 126.869897646},
+        {"third quadrant", DEG, "-3", "-4", 5, -126.869897646},
+        {"positive y axis", DEG, "0", "5", 5, 90},
+        {"negative y axis", DEG, "0", "-5", 5, -90},
+        {"negative x axis", DEG, "-5", "0", 5, 180},
+        {"negative x axis in grads", GRD, "-1", "0", 1, 200},
+        {"diagonal in grads", GRD, "1", "1", 1.41421356237, 50},
+        {"positive y axis in radians", RAD, "0", "1", 1, 1.57079632679},
+        {"diagonal in radians", RAD, "-1", "-1", 1.41421356237, -2.35619449019},
+        {"beyond the range", DEG, "9e99", "9e99", Largest, 45},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        calc.mode(c.mode);
+        Load({"8", "7", c.y, c.x});
+        calc.polar();
+        EXPECT_EQ(calc.error(), 0);
+        EXPECT_EQ(X(), c.magnitude);
+        EXPECT_EQ(Y(), c.angle);
+        EXPECT_EQ(Z(), 7);
+        EXPECT_EQ(T(), 8);
+        EXPECT_EQ(LastX(), Number(c.x));
+        EXPECT_TRUE(calc.stackLift());
+    }
+}
+
+TEST_F(Scientific, PolarOfTheOriginOrThePositiveXAxisChangesNothing) {
+    const struct {
+        const char* x;
+        const char* y;
+    } cases[] = {{"5", "0"}, {"0", "0"}, {"5", "1e-20"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.x) + ", " + c.y);
+        Load({"8", "7", c.y, c.x});
+        calc.polar();
+        EXPECT_EQ(calc.error(), 0);
+        EXPECT_EQ(X(), Number(c.x));
+        EXPECT_EQ(Y(), Number(c.y));
+        EXPECT_EQ(Z(), 7);
+        EXPECT_EQ(LastX(), 77);
+        EXPECT_TRUE(calc.stackLift());
+        EXPECT_FALSE(calc.numberEntry());
+    }
+}
+
+TEST_F(Scientific, RectangularUsesThePlainSineAndCosine) {
+    const struct {
+        const char* what;
+        int16_t mode;
+        const char* magnitude;
+        const char* angle;
+        double x;
+        double y;
+        double tolerance;
+    } cases[] = {
+        {"a keyed angle", DEG, "5", "53.13010235", 3.00000000029, 3.99999999978, 0},
+        {"a right angle leaves a residue", DEG, "1", "90", 1.61554457443e-15, 1, 0},
+        {"half a turn", DEG, "2", "180", -2, 0, 1e-14},
+        {"a right angle in grads", GRD, "2", "100", 0, 2, 1e-14},
+        {"radians", RAD, "2", "0.5", 1.75516512378, 0.958851077208, 0},
+        {"negative magnitude", DEG, "-2", "30", -1.73205080757, -1, 1e-12},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        calc.mode(c.mode);
+        Load({"8", "7", c.angle, c.magnitude});
+        calc.rectangular();
+        EXPECT_EQ(calc.error(), 0);
+        EXPECT_NEAR(X(), c.x, c.tolerance);
+        EXPECT_NEAR(Y(), c.y, c.tolerance);
+        EXPECT_EQ(X(), RoundSig(X(), 12));
+        EXPECT_EQ(Y(), RoundSig(Y(), 12));
+        EXPECT_EQ(Z(), 7);
+        EXPECT_EQ(T(), 8);
+        EXPECT_EQ(LastX(), Number(c.magnitude));
+    }
+}
+
+TEST_F(Scientific, RectangularUndoesPolarToTwelveDigits) {
+    Load({"4", "3"});
+    calc.polar();
+    calc.rectangular();
+    EXPECT_NEAR(X(), 3, 1e-11);
+    EXPECT_NEAR(Y(), 4, 1e-11);
+}
+
+// ---- Hours, minutes and seconds ------------------------------------------------------------
+
+TEST_F(Scientific, HoursAndHoursMinutesSeconds) {
+    const FunctionCase cases[] = {
+        {"->H 1.3045", DEG, &clsOrvane::hr, "1.3045", 1.5125},
+        {"->H 1.75 takes 75 minutes", DEG, &clsOrvane::hr, "1.75", 2.25},
+        {"->H -2.3", DEG, &clsOrvane::hr, "-2.3", -2.5},
+        {"->H 0", DEG, &clsOrvane::hr, "0", 0},
+        {"->H keeps 15 digits", DEG, &clsOrvane::hr, "12.3456", 12.5822222222222},
+        {"->H.MS 1.5125", DEG, &clsOrvane::hms, "1.5125", 1.3045},
+        {"->H.MS 0.25", DEG, &clsOrvane::hms, "0.25", 0.15},
+        {"->H.MS -2.5", DEG, &clsOrvane::hms, "-2.5", -2.3},
+        // 29.99999994 minutes count as 30 less a sliver of a second, not as 29 and 59.99 s.
+        {"->H.MS of nearly 30 minutes", DEG, &clsOrvane::hms, "0.499999999", 0.29999999964},
+        {"->H.MS 0", DEG, &clsOrvane::hms, "0", 0},
+    };
+    for (const FunctionCase& c : cases)
+        Check(c);
+}
+
+TEST_F(Scientific, HoursMinutesSecondsSurviveARoundTrip) {
+    for (const char* value :
+         {"1.3045", "12.3456", "0.0001", "5.5959", "23.5959", "100.003", "-7.1234", "0.000001"}) {
+        SCOPED_TRACE(value);
+        Load({value});
+        calc.hr();
+        calc.hms();
+        EXPECT_EQ(X(), Number(value));
+    }
+}
+
+TEST_F(Scientific, AddingHoursMinutesSecondsDropsTheStack) {
+    const struct {
+        const char* y;
+        const char* x;
+        double sum;
+    } cases[] = {
+        {"1.3045", "2.45", 4.1545},  // 1:30:45 + 2:45:00
+        {"1.3", "-0.45", 0.45},      // 1:30 - 0:45
+        {"0.5959", "0.0001", 1},     // 0:59:59 + 0:00:01
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.y) + " + " + c.x);
+        Load({"8", "7", c.y, c.x});
+        calc.add_hms();
+        EXPECT_EQ(calc.error(), 0);
+        EXPECT_EQ(X(), c.sum);
+        EXPECT_EQ(Y(), 7);
+        EXPECT_EQ(Z(), 8);
+        EXPECT_EQ(T(), 8);
+        EXPECT_EQ(LastX(), Number(c.x));
+        EXPECT_TRUE(calc.stackLift());
+    }
+}
+
+// ---- Angle and unit conversions ------------------------------------------------------------
+
+TEST_F(Scientific, AngleAndUnitConversions) {
+    const FunctionCase cases[] = {
+        {"1 degree to radians", DEG, &clsOrvane::rad, "1", 0.0174532925199},
+        {"180 degrees to radians", DEG, &clsOrvane::rad, "180", 3.14159265359},
+        {"1 radian to degrees", DEG, &clsOrvane::deg, "1", 57.2957795131},
+        {"-2 radians to degrees", GRD, &clsOrvane::deg, "-2", -114.591559026},
+        {"100 C to F", DEG, &clsOrvane::farenheight, "100", 212},
+        {"-40 C to F", DEG, &clsOrvane::farenheight, "-40", -40},
+        {"212 F to C", DEG, &clsOrvane::celsius, "212", 100},
+        {"98.6 F to C", DEG, &clsOrvane::celsius, "98.6", 37},
+        {"1 kg to lb", DEG, &clsOrvane::pounds, "1", 2.20462262185},
+        {"1 lb to kg", DEG, &clsOrvane::kilogrammes, "1", 0.45359237},
+        {"1 in to mm", DEG, &clsOrvane::millimetres, "1", 25.4},
+        {"25.4 mm to in", DEG, &clsOrvane::inches, "25.4", 1},
+        {"1 mm to in", DEG, &clsOrvane::inches, "1", 0.0393700787402},
+        {"9e99 in to mm", DEG, &clsOrvane::millimetres, "9e99", Largest},
+    };
+    for (const FunctionCase& c : cases)
+        Check(c);
+}
+
+TEST_F(Scientific, DegreesOfThePiKeyAreHalfATurn) {
+    calc.pi();
+    calc.deg();
+    EXPECT_EQ(X(), 180);
+}
+
+// ---- PRGM mode -------------------------------------------------------------------------
+
+TEST_F(Scientific, NothingHappensInProgramMode) {
+    const Operation operations[] = {
+        &clsOrvane::rad,         &clsOrvane::deg,         &clsOrvane::sin_,
+        &clsOrvane::arcsin_,     &clsOrvane::cos_,        &clsOrvane::arccos_,
+        &clsOrvane::tan_,        &clsOrvane::arctan_,     &clsOrvane::epowX,
+        &clsOrvane::ln,          &clsOrvane::inverselog,  &clsOrvane::log,
+        &clsOrvane::rectangular, &clsOrvane::polar,       &clsOrvane::hr,
+        &clsOrvane::hms,         &clsOrvane::add_hms,     &clsOrvane::millimetres,
+        &clsOrvane::inches,      &clsOrvane::farenheight, &clsOrvane::celsius,
+        &clsOrvane::pounds,      &clsOrvane::kilogrammes,
+    };
+    Load({"4", "3", "2", "-5"});
+    calc.run(false);
+    for (Operation operation : operations)
+        (calc.*operation)();
+    EXPECT_EQ(calc.error(), 0);
+    EXPECT_EQ(X(), -5);
+    EXPECT_EQ(Y(), 2);
+    EXPECT_EQ(Z(), 3);
+    EXPECT_EQ(T(), 4);
+    EXPECT_EQ(LastX(), 77);
+}
+
+}  // namespace
+}  // namespace orvane
