@@ -1,0 +1,272 @@
+// The label strip and the card and menu routines: LoadStateFile, IsProgramCard,
+// ClearLabelStrip, the Reset, Load and Save commands, and the start-up and shut-down of the
+// machine as the window does them.
+#include "clsKeys.h"
+#include "clsOrvane.h"
+#include "modFile.h"
+#include "modString.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr int16_t Frame = 36;  // ms between two frames of a sliding card
+
+// The captions of the empty strip's lower line (Latin-1 text, as the files are): the default
+// functions of A to E while program memory is empty.
+const std::string& DefaultCaption(int intPosition) {
+    static const std::string captions[] = {"1/x", "V\xAF\xAF", "yX", "R v", "X - Y"};
+    return captions[intPosition];
+}
+
+std::string RegisterKey(int16_t intRegister) {
+    std::string strNumber = std::to_string(intRegister);
+    if (strNumber.size() < 2) strNumber.insert(0, "0");
+    return "R" + strNumber;
+}
+
+// The strip position (0 to 4) of a label, and whether it is on the upper line.
+int Position(int16_t intLabel) {
+    return (intLabel % 10 + 4) % 5;
+}
+
+}  // namespace
+
+std::string WithDefaultExtension(const std::string& strFile, const std::string& strExtension) {
+    if (strFile.empty() || strFile.find('.') != std::string::npos) return strFile;
+    return strFile + "." + strExtension;
+}
+
+clsKeys::clsKeys(clsOrvane& engine, clsHost& window) : machine(engine), host(window) {
+    for (int p = 0; p < 5; ++p)
+        strLower[p] = DefaultCaption(p);
+    // The engine's messages are shown as the window's message boxes.
+    machine.onMessage([this](const std::string& strMessage) { host.errorMessage(strMessage); });
+}
+
+const std::string& clsKeys::caption(int16_t intLabel) const {
+    static const std::string strNone;
+    if (intLabel >= 11 && intLabel <= 15) return strLower[Position(intLabel)];
+    if (intLabel >= 21 && intLabel <= 25) return strUpper[Position(intLabel)];
+    return strNone;
+}
+
+bool clsKeys::cardLook(int16_t intLabel) const {
+    const bool blnStrip = (intLabel >= 11 && intLabel <= 15) || (intLabel >= 21 && intLabel <= 25);
+    return blnStrip && blnCardLook[Position(intLabel)];
+}
+
+void clsKeys::ShowLabels(int intPosition) {
+    host.showLabel(static_cast<int16_t>(11 + intPosition), strLower[intPosition],
+                   blnCardLook[intPosition]);
+    host.showLabel(static_cast<int16_t>(21 + intPosition), strUpper[intPosition],
+                   blnCardLook[intPosition]);
+}
+
+void clsKeys::Configure() {
+    strKeys.clear();
+    blnHalted = false;
+    blnKeyHeld = false;
+    blnProcessing = false;
+    blnPaused = false;
+    blnManual = true;
+    speed(Speed::Normal);
+    machine.reset();
+    machine.steps(224);
+    machine.registers(26);
+    machine.Index(RegisterI);
+    machine.flags(4);
+    machine.En(19);
+    machine.Ex(14);
+    machine.Ex2(15);
+    machine.Ey(16);
+    machine.Ey2(17);
+    machine.Exy(18);
+    machine.precision(2);
+    machine.display(0);
+    machine.mode(1);
+    machine.continuous(false);
+    machine.wrap(true);
+    machine.insert(true);
+    machine.formatted(true);
+    for (int p = 0; p < 5; ++p)
+        ShowLabels(p);
+}
+
+void clsKeys::Start(std::string strStateFile) {
+    if (!strStateFile.empty()) LoadStateFile(strStateFile);
+    host.showStatus(1, ModeStatus());
+    Show(machine.output());
+}
+
+void clsKeys::ShutDown(std::string strStateFile) {
+    if (strStateFile.empty()) strStateFile = machine.stateFile();
+    if (machine.backup(strStateFile)) return;  // nothing written: add nothing either
+    if (!machine.continuous()) return;
+    WriteIni(strStateFile, "Program", "Labels", strLabels);
+    if (!strFunctions.empty()) WriteIni(strStateFile, "Program", "Functions", strFunctions);
+    if (machine.steps() != 224) {
+        WriteIni(strStateFile, "Program", "Steps", std::to_string(machine.steps()));
+    }
+    if (machine.registers() != 26) {
+        WriteIni(strStateFile, "Program", "Registers", std::to_string(machine.registers()));
+    }
+}
+
+bool clsKeys::IsProgramCard(const std::string& strFile) {
+    // A prg or ini file counts as a program file; a card is a data card as soon as one of its
+    // registers has a value.
+    if (FileExtension(strFile) != "crd") return true;
+    clsIniFile file;
+    file.load(strFile);
+    for (int16_t r = 0; r < machine.registers(); ++r) {
+        if (!file.read("Registers", RegisterKey(r), "").empty()) return false;
+    }
+    return true;
+}
+
+int16_t clsKeys::LoadStateFile(std::string& strFile) {
+    if (strFile.empty()) return 0;
+    if (machine.restore(strFile)) {
+        // Refused or missing: restore has said why; neither the engine nor the strip changes.
+        strFile.clear();
+        return 0;
+    }
+    if (machine.steps() != 224 || machine.registers() != 26) {
+        std::string strCopy = strFile;
+        machine.restore(strCopy);
+    }
+    if (IsProgramCard(strFile)) {
+        ClearLabelStrip();
+        strLabels = ReadIni(strFile, "Program", "Labels", "");
+        strFunctions = ReadIni(strFile, "Program", "Functions", "");
+        // With an empty program the captions wait in the fields and are not shown.
+        if (machine.used() > 0) SlideCardIn();
+    } else {
+        machine.flag(3, true);  // a data card was read
+    }
+    strFile.clear();
+    return 0;
+}
+
+void clsKeys::SlideCardIn() {
+    // The card enters at the right edge and moves one key to the left per frame.
+    const bool blnCaptions =
+        (strLabels + strFunctions).find_first_not_of("; ") != std::string::npos;
+    for (int f = 4; f >= 0; --f) {
+        for (int p = f + 1; p <= 5; ++p) {
+            const int16_t j = static_cast<int16_t>(p - f);
+            if (p < 5) {
+                strLower[p - 1] = strLower[p];
+                strUpper[p - 1] = strUpper[p];
+            } else if (blnCaptions) {
+                strLower[4] = StrField(strLabels, ";", j);
+                strUpper[4] = StrField(strFunctions, ";", j);
+            } else {
+                strLower[4] = std::string(1, static_cast<char>('A' + j - 1));
+            }
+            blnCardLook[p - 1] = true;
+            ShowLabels(p - 1);
+        }
+        host.repaint();
+        host.wait(Frame);
+    }
+}
+
+int16_t clsKeys::ClearLabelStrip() {
+    // The card moves one key to the right per frame and leaves at the right edge, uncovering
+    // the default captions from the left.
+    if (blnCardLook[0]) {
+        for (int n = 1; n <= 5; ++n) {
+            for (int p = 5; p >= n; --p) {
+                if (p > n) {
+                    strLower[p - 1] = strLower[p - 2];
+                    strUpper[p - 1] = strUpper[p - 2];
+                } else {
+                    strLower[n - 1] = DefaultCaption(n - 1);
+                    strUpper[n - 1].clear();
+                    blnCardLook[n - 1] = false;
+                }
+                ShowLabels(p - 1);
+            }
+            host.repaint();
+            host.wait(Frame);
+        }
+    }
+    strLabels.clear();
+    strFunctions.clear();
+    return 0;
+}
+
+void clsKeys::MenuCommand(int16_t intItem) {
+    if (intItem == 0) {
+        ResetCommand();
+    } else if (intItem == 1) {
+        machine.busy(false);  // a running program stops
+        if (machine.run()) {
+            LoadCommand();
+        } else {
+            SaveCommand();
+        }
+    }
+    // Every command ends by refreshing the status line, the display and the side windows.
+    std::string strNone;
+    ExecuteKey(strNone);
+}
+
+void clsKeys::ResetCommand() {
+    machine.reset();
+    ClearLabelStrip();
+    machine.steps(224);
+    machine.registers(26);
+    machine.precision(2);
+    machine.display(0);
+    machine.mode(1);
+}
+
+void clsKeys::LoadCommand() {
+    const std::string strFile = host.openFile("Load", "Program or Card", "*.prg;*.crd");
+    if (!strFile.empty()) LoadFile(strFile);
+}
+
+void clsKeys::LoadFile(const std::string& strFile) {
+    strCardFile = strFile;
+    // A file that restore refuses ends the command before anything is cleared.
+    std::string strName = strCardFile;
+    if (machine.restore(strName)) {
+        strCardFile.clear();
+        return;
+    }
+    // Clear what the file replaces, so that the second reading puts its program on steps 1
+    // onward and fills every register from R00 up.
+    if (FileExtension(strCardFile) == "crd") {
+        if (IsProgramCard(strCardFile)) {
+            machine.cl_prgm();
+        } else {
+            machine.cl_reg();
+        }
+    } else {
+        machine.reset();
+    }
+    strName = strCardFile;
+    LoadStateFile(strName);
+    strCardFile.clear();
+}
+
+void clsKeys::SaveCommand() {
+    const std::string strFile = host.saveFile("Save", "Card", "*.crd");
+    if (!strFile.empty()) SaveFile(strFile);
+}
+
+void clsKeys::SaveFile(std::string strFile) {
+    strCardFile = WithDefaultExtension(strFile, "crd");
+    std::string strName = strCardFile;
+    if (!machine.backup(strName)) {
+        // A card loaded with captions is saved with them again.
+        WriteIni(strName, "Program", "Labels", strLabels);
+        if (!strFunctions.empty()) WriteIni(strName, "Program", "Functions", strFunctions);
+    }
+    strCardFile.clear();
+}
+
+}  // namespace orvane

@@ -1,0 +1,191 @@
+// The keystroke layer: what happens between a press on the panel and the engine.
+//
+// How a key press flows: the panel (or a PC key, or the command-line program) reports a press
+// of key n. ButtonDown appends n's two-digit code and a blank to the pending text `strKeys`
+// (with "31 ", "32 " or "35 " in front for Shift, Ctrl or Alt) unless a guard refuses it, and
+// hands the text to ExecuteKey. ExecuteKey looks the whole text up in the instruction table
+// (modInstructions): a waiting prefix stays pending, a complete code is recorded by the
+// engine's `ins` in PRGM mode and carried out in RUN mode, and anything else loses its leading
+// keys until the rest is a code or a prefix. At the end of a code it writes the engine's
+// `output` to the display and the status cells and lets pending events run.
+//
+// Everything runs on one thread. Long codes (a running program, a pause, a timed display)
+// wait in short slices through the host and yield after each, so presses, releases and the
+// switches arrive nested inside them; the guard flags below keep that safe. A release clears
+// the engine's `busy`, which is how any key stops a program; OFF sets `blnHalted`, which ends
+// every loop.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "clsHost.h"
+#include "modInstructions.h"
+
+namespace orvane {
+
+class clsOrvane;
+
+// The runner's speed settings (step delay and pause length).
+enum class Speed : uint8_t { Normal, Fast, VeryFast };
+
+// The status text of an angle mode: "RAD", nothing for degrees, "GRD".
+const char* AngleModeText(uint8_t intMode);
+
+// A file name as a save dialog gives it back: a name without any "." gets "." and the
+// extension ("mycard" becomes "mycard.crd"); any other name is taken as typed.
+std::string WithDefaultExtension(const std::string& strFile, const std::string& strExtension);
+
+class clsKeys {
+  public:
+    clsKeys(clsOrvane& engine, clsHost& host);
+    clsKeys(const clsKeys&) = delete;
+    clsKeys& operator=(const clsKeys&) = delete;
+
+    // ---- Start and end of the machine -------------------------------------------------
+    // The window's start values and the engine's configuration for this panel.
+    void Configure();
+    // Reads the state file (empty: the engine's own) and shows the status and display.
+    void Start(std::string strStateFile);
+    // Writes the state file with the label strip and memory sizes, as the window's shut-down.
+    void ShutDown(std::string strStateFile);
+    // The window is closing: every wait and run ends.
+    void Halt() { blnHalted = true; }
+    void speed(Speed value);
+
+    // ---- Dispatcher and runner --------------------------------------------------------
+    // Carries out or records the code in strText, which may grow while it yields, and
+    // returns what is still pending. The caller stores the result back.
+    std::string ExecuteKey(std::string& strText);
+    void RunProgram();
+
+    // ---- Panel events (button 1 is the left one; shift bits 1 Shift, 2 Ctrl, 4 Alt) ----
+    void ButtonDown(int16_t intCode, int16_t intButton, int16_t intShift);
+    void ButtonUp(int16_t intCode, int16_t intButton);
+    // The f legend (lblFunction) and the g legend (lblAlternate) below key n.
+    void FunctionDown(int16_t intCode, int16_t intButton, int16_t intShift);
+    void AlternateDown(int16_t intCode, int16_t intButton, int16_t intShift);
+    void LegendUp(int16_t intCode, int16_t intButton) { ButtonUp(intCode, intButton); }
+    // The label strip: labels 11 to 15 act as A to E, 21 to 25 as f a to f e.
+    void LabelDown(int16_t intLabel, int16_t intButton, int16_t intShift);
+    void LabelUp(int16_t intLabel, int16_t intButton);
+    // The switch labels 91 OFF, 92 ON, 93 PRGM, 94 RUN.
+    void SwitchUp(int16_t intCode, int16_t intButton);
+    // PC keys: a virtual-key code and the shift state.
+    void FormKeyDown(int16_t intKey, int16_t intShift);
+    void FormKeyUp(int16_t intKey, int16_t intShift);
+
+    // ---- Cards, label strip and the panel menu ---------------------------------------
+    int16_t LoadStateFile(std::string& strFile);
+    bool IsProgramCard(const std::string& strFile);
+    int16_t ClearLabelStrip();
+    // Panel menu items 0 (Reset) and 1 (Load in RUN mode, Save in PRGM mode); each ends by
+    // refreshing the display through ExecuteKey with the empty text.
+    void MenuCommand(int16_t intItem);
+    // The Load and Save commands on a file already chosen, and the write of W/DATA.
+    void LoadFile(const std::string& strFile);
+    void SaveFile(std::string strFile);
+    void WriteData(std::string strFile);
+
+    // ---- State, for the panel, the command-line program and tests ---------------------
+    clsOrvane& engine() { return machine; }
+    const std::string& text() const { return strDisplay; }
+    const std::string& keys() const { return strKeys; }
+    bool processing() const { return blnProcessing; }
+    bool halted() const { return blnHalted; }
+    bool keyHeld() const { return blnKeyHeld; }
+    bool manual() const { return blnManual; }
+    bool paused() const { return blnPaused; }
+    int16_t stepDelay() const { return intStepDelay; }
+    int16_t pauseTime() const { return intPauseTime; }
+    const std::string& cardFile() const { return strCardFile; }
+    const std::string& labels() const { return strLabels; }
+    const std::string& functions() const { return strFunctions; }
+    // A strip label's caption and look (true: the card look).
+    const std::string& caption(int16_t intLabel) const;
+    bool cardLook(int16_t intLabel) const;
+    // Program steps carried out by runs and SST since construction.
+    int64_t stepsRun() const { return intStepsRun; }
+
+  private:
+    // Dispatcher (dispatcher.cpp).
+    void Perform(const Instruction& entry, std::string& strText);
+    void Record(const Instruction& entry);
+    void Flag3Rule();
+    void GotoStep(std::string& strText);
+    void EndOfCode();
+    const char* ModeStatus() const;
+    void Show(const std::string& strText);
+    void EmptyStepAsStop();
+
+    // Storage, flag and display-format codes (storage.cpp).
+    void CallRegister(RegisterOp regop, int16_t intRegister);
+    void RegisterCode(const Instruction& entry);
+    void IndirectCode(const Instruction& entry);
+    void FlagCode(const Instruction& entry);
+    void PrecisionCode(const Instruction& entry);
+    void ExchangeBlocks();
+    void ClearRegisters();
+
+    // Program control, editing and switches (control.cpp).
+    void UserKey(const Instruction& entry, std::string& strText);
+    void JumpCode(const Instruction& entry);
+    void ReturnCode(const Instruction& entry);
+    void RunStop(const Instruction& entry);
+    void SingleStep();
+    void BackStep();
+    void HoldWhileKeyDown();
+    void SwitchOff();
+    void SwitchOn();
+    void SwitchPrgm();
+
+    // Timed displays and card codes (timed.cpp).
+    void Pause();
+    void Review();
+    void ShowX();
+    void ShowStack();
+    void Space();
+    void WriteDataCode(const Instruction& entry);
+    void MergeCode(const Instruction& entry);
+    void PauseSlices();
+    void CountDown(int16_t intTime, int16_t intBound);
+    int16_t PauseLength() const;
+    void EndDisplay();
+
+    // Label strip and menu (cards.cpp).
+    void SlideCardIn();
+    void ShowLabels(int intPosition);
+    void ResetCommand();
+    void LoadCommand();
+    void SaveCommand();
+
+    clsOrvane& machine;
+    clsHost& host;
+
+    // The window's keystroke fields.
+    std::string strKeys;
+    bool blnProcessing = false;
+    bool blnHalted = false;
+    bool blnKeyHeld = false;
+    bool blnManual = true;
+    bool blnPaused = false;
+    std::string strCardFile;
+    int16_t intStepDelay = 36;
+    int16_t intPauseTime = 1295;
+    int16_t intCountdown = 0;
+    std::string strLabels;
+    std::string strFunctions;
+    int16_t intLastKey = 0;
+
+    // What the display shows, as last given to the host.
+    std::string strDisplay;
+    // The label strip: position p (0 to 4) is key A to E; the lower caption is label 11 + p,
+    // the upper one label 21 + p; both labels at a position share one look.
+    std::array<std::string, 5> strLower;
+    std::array<std::string, 5> strUpper;
+    std::array<bool, 5> blnCardLook{};
+    int64_t intStepsRun = 0;
+};
+
+}  // namespace orvane

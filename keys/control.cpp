@@ -1,0 +1,141 @@
+// The codes that deal with the program: A to E and f a to f e, jumps and calls, RTN, R/S,
+// SST, BST, CL PRGM, DEL and the four switch positions. Several act differently when keyed
+// by hand (`blnManual`) and when met as a step of a running program.
+#include "clsKeys.h"
+#include "clsOrvane.h"
+
+namespace orvane {
+
+namespace {
+
+// What A to E do while program memory is empty: 1/x, square root, y to the x, roll down and
+// X exchange Y, as the lower line of the empty label strip names them.
+const std::string& DefaultFunction(const std::string& strKey) {
+    static const std::string functions[] = {"35 62 ", "31 54 ", "35 63 ", "35 53 ", "35 52 "};
+    return functions[(strKey[1] - '1') % 5];
+}
+
+}  // namespace
+
+void clsKeys::UserKey(const Instruction& entry, std::string& strText) {
+    const bool blnFunction = entry.act == Action::UserFunction;
+    if (!blnFunction && machine.run() && machine.used() == 0) {
+        strText = DefaultFunction(entry.strKey);
+    } else if (machine.run() || !blnManual) {
+        strText = (blnFunction ? "32 22 " : "31 22 ") + entry.strKey;
+    } else {
+        // Pressing A while programming records a label.
+        strText = (blnFunction ? "32 25 " : "31 25 ") + entry.strKey;
+    }
+    strText = ExecuteKey(strText);
+}
+
+void clsKeys::JumpCode(const Instruction& entry) {
+    const int16_t intTarget =
+        entry.strTarget.empty() ? machine.indirectTarget() : machine.search(entry.strTarget);
+    if (!machine.run() && blnManual) {
+        Record(entry);
+        return;
+    }
+    if (entry.intArg == 0) {
+        machine.gto(intTarget);
+        return;
+    }
+    machine.gsb(intTarget);
+    // A GSB keyed by hand, or during a program's pause, runs the subroutine; met as a step,
+    // it only moves the counter and the run that is going on carries on.
+    if ((blnManual || blnPaused) && machine.run()) RunProgram();
+}
+
+void clsKeys::ReturnCode(const Instruction& entry) {
+    Record(entry);
+    if (!machine.run()) return;
+    machine.rtn();
+    if (blnManual) machine.counter(0);
+}
+
+void clsKeys::RunStop(const Instruction& entry) {
+    Record(entry);
+    machine.brk();
+    if (machine.busy()) {
+        machine.busy(false);  // the runner stops after this step
+    } else if (machine.run()) {
+        RunProgram();
+    }
+}
+
+void clsKeys::HoldWhileKeyDown() {
+    while (blnKeyHeld && !blnHalted) {
+        host.wait(36);
+        host.yield();
+    }
+}
+
+void clsKeys::SingleStep() {
+    if (!machine.run()) {
+        machine.inc();
+        EmptyStepAsStop();
+        Show(machine.current());
+        return;
+    }
+    // The step's line shows while the key is held; the step runs when it is released.
+    blnManual = false;
+    if (machine.counter() == 0) machine.inc();
+    EmptyStepAsStop();
+    Show(machine.current());
+    HoldWhileKeyDown();
+    // Switched to PRGM or off meanwhile: the step is neither run nor recorded.
+    if (machine.run() && !blnHalted) {
+        machine.busy(true);
+        std::string strStep = machine.step();
+        ExecuteKey(strStep);
+        ++intStepsRun;
+        machine.busy(false);
+        machine.inc();
+    }
+    blnManual = true;
+}
+
+void clsKeys::BackStep() {
+    machine.dec();
+    EmptyStepAsStop();
+    Show(machine.current());
+    if (machine.run()) {
+        // In RUN mode the line shows while the key is held, then X comes back.
+        HoldWhileKeyDown();
+        Show({});
+    }
+}
+
+void clsKeys::SwitchOff() {
+    if (machine.off()) return;
+    blnHalted = true;  // ends every wait, display and run loop
+    if (!machine.continuous()) {
+        machine.reset();
+        ClearLabelStrip();
+        machine.precision(2);
+        machine.display(0);
+        machine.mode(1);
+    }
+    machine.off(true);
+    Show(machine.output());
+}
+
+void clsKeys::SwitchOn() {
+    if (!machine.off()) return;
+    blnHalted = false;
+    machine.off(false);
+}
+
+void clsKeys::SwitchPrgm() {
+    machine.run(false);
+    if (machine.off()) return;
+    std::string strLine = machine.current();
+    // An empty step is shown as the R/S it acts as.
+    if (machine.step().empty() && machine.counter() != 0 && strLine.size() >= 3) {
+        strLine.replace(strLine.size() - 3, 3, "84 ");
+    }
+    Show(strLine);
+}
+
+}  // namespace orvane

@@ -1,0 +1,17 @@
+// orvane-cli, the calculator without a window: key codes from the command line are clicked
+// on a machine that runs on the virtual clock, and the display (and on request the whole
+// machine) is printed. The program's main() only hands its arguments over.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace orvane {
+
+// Runs the command line (the arguments without the program's name), writing the display
+// and the dump to `out` and messages and argument errors to `err`. Returns the exit status:
+// 0 when the keys ran, 2 for an argument error.
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace orvane

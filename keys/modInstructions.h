@@ -1,0 +1,99 @@
+// The instruction set: every key-code text that is a complete code or a waiting prefix, with
+// what it does and the form in which PRGM mode records it. ExecuteKey looks the whole pending
+// text up here; a text that is not in the table is either GTO . with its digits or a sequence
+// whose leading keys are dropped.
+//
+// A digit key after f, g or h is accepted both as keyed (00 to 09) and in its row-column form
+// (52 to 54, 62 to 64, 72 to 74, 82); both look up the same entry, whose stored form is the
+// row-column one: "31 07 " and "31 52 " are both LN and both record "31 52 ".
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace orvane {
+
+class clsOrvane;
+
+// How a code acts. Most are one engine call; the rest have their own routine in clsKeys.
+enum class Action : uint8_t {
+    Prefix,     // waits for more keys
+    Operation,  // `ins`, then one engine operation without arguments
+    Digit,      // the flag-3 rule, `ins`, `read` of the digit intArg
+    Point,      // the flag-3 rule, `ins`, `read` of the decimal separator
+    Exponent,   // the flag-3 rule, `ins`, `eex`
+    Round,      // `ins`, `round` 0
+    Angle,      // `ins`, `mode` intArg
+    Register,   // `ins`, register operation on register intArg
+    Indirect,   // `ins`, register operation on the register that I addresses
+    SetFlag,
+    ClearFlag,
+    TestFlag,
+    Precision,          // DSP intArg
+    PrecisionIndirect,  // DSP (i)
+    Format,             // FIX, SCI, ENG: `display` intArg
+    ExchangeBlocks,     // P<>S
+    ClearRegisters,     // CL REG
+    UserKey,            // A to E
+    UserFunction,       // f a to f e
+    Jump,               // GTO (intArg 0) or GSB (intArg 1) to strTarget, or through I
+    Return,
+    RunStop,
+    SingleStep,
+    BackStep,
+    ClearProgram,
+    Delete,
+    Off,
+    On,
+    Prgm,
+    Run,
+    Pause,
+    Review,  // REG
+    ShowX,   // -x-
+    ShowStack,
+    Space,
+    WriteData,
+    Merge,
+};
+
+// The register operations that a register or (i) code can name.
+enum class RegisterOp : uint8_t {
+    Store,
+    Recall,
+    Add,
+    Subtract,
+    Multiply,
+    Divide,
+    Exchange,
+    Increment,  // ISZ
+    Decrement,  // DSZ
+};
+
+using Operation = int16_t (clsOrvane::*)();
+
+struct Instruction {
+    Action act = Action::Prefix;
+    int16_t intArg = 0;
+    RegisterOp regop = RegisterOp::Store;
+    // Indirect forms: the range check uses the register number itself (STO + x / (i), ISZ
+    // (i), DSZ (i)) rather than I rounded to an integer.
+    bool blnNumberCheck = false;
+    Operation operation = nullptr;
+    std::string strStored;  // what PRGM mode records
+    std::string strTarget;  // the label code a jump searches for; empty for (i)
+    std::string strKey;     // the last group of a user key ("11 " to "15 ")
+};
+
+// The entry for a whole key-code text, or nullptr when the text is neither a code nor a
+// waiting prefix. No allocation: the runner looks up every step it carries out.
+const Instruction* FindInstruction(std::string_view strText);
+
+// The register number that a register group names on this panel: 00 to 09 are registers 0 to
+// 9, the keys A to E (11 to 15) registers 20 to 24.
+int16_t RegisterOfGroup(int16_t intGroup);
+
+// The index register I.
+inline constexpr int16_t RegisterI = 25;
+
+}  // namespace orvane

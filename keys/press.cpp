@@ -1,0 +1,90 @@
+// Mouse presses on the keys, their legends, the label strip and the switches, assembled into
+// the pending key-code text and handed to ExecuteKey, with the guards that keep one keystroke
+// from being carried out while another is still under way.
+#include "clsKeys.h"
+#include "clsOrvane.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr int16_t LeftButton = 1;
+
+std::string Group(int16_t intCode) {
+    return {static_cast<char>('0' + intCode / 10), static_cast<char>('0' + intCode % 10), ' '};
+}
+
+bool ValidCode(int16_t intCode) {
+    return intCode >= 0 && intCode <= 99;
+}
+
+}  // namespace
+
+void clsKeys::ButtonDown(int16_t intCode, int16_t intButton, int16_t intShift) {
+    if (intButton != LeftButton || blnHalted || !ValidCode(intCode)) return;
+    strKeys += Group(intCode);
+    // Presses are refused, never queued: while a key is held, and while a program runs or a
+    // code is carried out, except during a pause. The code stays at the end of the text.
+    if (blnKeyHeld || ((machine.busy() || blnProcessing) && !blnPaused)) return;
+    blnKeyHeld = true;
+    // Alt, Ctrl or Shift with a click acts as h, g or f followed by the key.
+    const char* strPrefix = intShift == 4   ? "35 "
+                            : intShift == 2 ? "32 "
+                            : intShift == 1 ? "31 "
+                                            : nullptr;
+    if (strPrefix != nullptr) strKeys.insert(strKeys.size() - 3, strPrefix);
+    strKeys = ExecuteKey(strKeys);
+    host.yield();
+}
+
+void clsKeys::ButtonUp(int16_t /*intCode*/, int16_t intButton) {
+    if (intButton != LeftButton) {
+        host.popupMenu();
+        return;
+    }
+    // Releasing any key stops a running program or a timed display, but not a pause.
+    if (!blnPaused) machine.busy(false);
+    blnKeyHeld = false;
+    host.yield();
+}
+
+void clsKeys::FunctionDown(int16_t intCode, int16_t intButton, int16_t intShift) {
+    if (intButton == LeftButton) strKeys += "31 ";
+    host.showButton(intCode, true);
+    ButtonDown(intCode, intButton, intShift);
+}
+
+void clsKeys::AlternateDown(int16_t intCode, int16_t intButton, int16_t intShift) {
+    if (intButton == LeftButton) strKeys += "32 ";
+    host.showButton(intCode, true);
+    ButtonDown(intCode, intButton, intShift);
+}
+
+void clsKeys::LabelDown(int16_t intLabel, int16_t intButton, int16_t intShift) {
+    // The upper line is f a to f e, the lower line A to E.
+    if (intButton == LeftButton && intLabel > 15) strKeys += "31 ";
+    const int16_t intKey = static_cast<int16_t>(10 + intLabel % 10);
+    host.showButton(intKey, true);
+    ButtonDown(intKey, intButton, intShift);
+}
+
+void clsKeys::LabelUp(int16_t intLabel, int16_t intButton) {
+    const int16_t intKey = static_cast<int16_t>(10 + intLabel % 10);
+    host.showButton(intKey, false);
+    ButtonUp(intKey, intButton);
+}
+
+void clsKeys::SwitchUp(int16_t intCode, int16_t intButton) {
+    if (intButton != LeftButton) {
+        host.popupMenu();
+        return;
+    }
+    if (intCode < 91 || intCode > 94) return;
+    // A switch works without the press guards, nested in whatever runs, and drops any
+    // pending prefix.
+    strKeys = Group(intCode);
+    blnProcessing = false;
+    strKeys = ExecuteKey(strKeys);
+}
+
+}  // namespace orvane

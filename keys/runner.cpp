@@ -1,0 +1,80 @@
+// RunProgram: runs the stored program from the current step, one step after another through
+// ExecuteKey, with the running animation between steps at the Normal and Fast speeds.
+#include "clsKeys.h"
+#include "clsOrvane.h"
+
+namespace orvane {
+
+void clsKeys::speed(Speed value) {
+    switch (value) {
+        case Speed::Normal:
+            intStepDelay = 36;
+            intPauseTime = 1295;
+            break;
+        case Speed::Fast:
+            intStepDelay = 9;
+            intPauseTime = 1295;
+            break;
+        case Speed::VeryFast:
+            intStepDelay = 0;
+            intPauseTime = 324;
+            break;
+    }
+}
+
+void clsKeys::RunProgram() {
+    // A run starts when no error is pending and nothing else runs, or from within a pause.
+    if (machine.error() == 0 && (!machine.busy() || blnPaused)) {
+        blnManual = false;
+        if (machine.counter() == 0) machine.inc();  // a run from step 000 starts at step 1
+        EmptyStepAsStop();
+        Show(machine.current());
+        // The program starts when the key that started it is released.
+        while (blnKeyHeld && !blnHalted) {
+            host.wait(36);
+            host.yield();
+        }
+        machine.busy(true);
+        int16_t intFrame = 4;
+        // A switch to PRGM stops the run before the next step: a running program must never
+        // record its own steps.
+        while (machine.run() && machine.counter() != 0 && machine.error() == 0 && machine.busy() &&
+               !blnHalted) {
+            EmptyStepAsStop();
+            std::string strStep = machine.step();
+            ExecuteKey(strStep);  // a step holding only a prefix does nothing
+            ++intStepsRun;
+            if (intStepDelay > 0 && machine.busy() && !blnHalted) {
+                switch (intFrame) {
+                    case 4:
+                        Show(machine.current().substr(0, 3));
+                        break;
+                    case 3:
+                        Show("- - - - - -");
+                        break;
+                    case 2:
+                        Show(" - - - - - ");
+                        break;
+                    default:
+                        Show(machine.output());
+                        intFrame = 4;
+                        break;
+                }
+                host.yield();
+                host.wait(intStepDelay);
+                host.yield();
+                --intFrame;
+                if (!blnHalted) Show({});
+            }
+            if (machine.counter() != 0) machine.inc();
+        }
+        blnManual = true;
+    }
+    EmptyStepAsStop();
+    // X, or the whole error text when the run ended on an error; nothing once switched off.
+    if (!blnHalted) Show(machine.output());
+    machine.busy(false);
+    host.yield();
+}
+
+}  // namespace orvane

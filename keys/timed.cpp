@@ -1,0 +1,205 @@
+// The codes that hold the calculator's attention for a while: PSE, REG, -x-, STK and SPACE,
+// and the card codes W/DATA and MERGE with their file dialogs. Every wait is a loop of short
+// slices with a yield beside each, so releases and switches take effect within a slice.
+#include <initializer_list>
+
+#include "clsKeys.h"
+#include "clsOrvane.h"
+#include "modFile.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr int16_t Slice = 36;        // ms: the length of one wait
+constexpr int16_t HandPause = 1295;  // ms: a pause keyed by hand, and a value's showing
+
+// The register number right-aligned in the display's 11 characters.
+std::string RegisterNumberText(int16_t intRegister) {
+    std::string strNumber = std::to_string(intRegister);
+    return std::string(11 - strNumber.size(), ' ') + strNumber;
+}
+
+}  // namespace
+
+int16_t clsKeys::PauseLength() const {
+    return blnManual ? HandPause : intPauseTime;
+}
+
+void clsKeys::PauseSlices() {
+    // A pause yields first and then waits, so a key pressed at its start is taken at once.
+    while (intCountdown >= 1 && !blnHalted) {
+        host.yield();
+        host.wait(Slice);
+        intCountdown -= Slice;
+    }
+}
+
+void clsKeys::CountDown(int16_t intTime, int16_t intBound) {
+    while (intTime >= intBound && !blnHalted) {
+        host.wait(Slice);
+        intTime -= Slice;
+        host.yield();
+    }
+}
+
+void clsKeys::EndDisplay() {
+    // Keyed by hand, a display that ends by itself leaves nothing running, so the next key
+    // must not be refused; as a program step, `busy` stays set for the run to go on.
+    if (blnManual) machine.busy(false);
+}
+
+void clsKeys::Pause() {
+    if (!machine.run()) return;
+    blnPaused = true;
+    if (!blnHalted) {
+        Show(machine.output());
+        intCountdown = PauseLength();
+        PauseSlices();
+        // A card chosen by MERGE inside the running program is read here.
+        if (!strCardFile.empty() && !blnManual && !blnHalted) {
+            LoadStateFile(strCardFile);
+            strCardFile.clear();
+        }
+        // No key was carried out during the pause (a key's own call clears the flag): the
+        // pause ends with a blink.
+        if (!blnHalted && blnProcessing) {
+            Show({});
+            host.repaint();
+            host.wait(Slice);
+            Show(machine.output());
+        }
+        host.yield();
+        host.wait(Slice);
+    }
+    // The end-of-code refresh is skipped: the display keeps X.
+    blnProcessing = false;
+    blnPaused = false;
+    blnKeyHeld = false;
+}
+
+void clsKeys::Review() {
+    if (!machine.run()) return;
+    HoldWhileKeyDown();
+    machine.busy(true);
+    machine.cl_prefix();
+    // At the Very Fast speed there is no step delay to count the value's showing down with;
+    // it is shown in the usual slices instead, so every register still gets its turn.
+    const int16_t intValueSlice = intStepDelay > 0 ? intStepDelay : Slice;
+    for (int16_t n : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 21, 22, 23, 24, 25}) {
+        if (!machine.busy() || blnHalted) break;
+        Show(RegisterNumberText(n));
+        intCountdown = PauseLength();
+        PauseSlices();
+        // The value shows in the display format by passing through X, which ends as it was.
+        int16_t intLeft = HandPause;
+        while (intValueSlice < intLeft && machine.busy() && !blnHalted) {
+            host.wait(intValueSlice);
+            intLeft -= intValueSlice;
+            host.yield();
+            machine.swap(static_cast<double>(n));
+            if (!blnHalted) Show(machine.output());
+            machine.swap(static_cast<double>(n));
+        }
+        if (!blnHalted) Show({});
+        host.yield();
+        host.wait(Slice);
+    }
+    EndDisplay();
+}
+
+void clsKeys::ShowX() {
+    if (!machine.run()) return;
+    HoldWhileKeyDown();
+    machine.busy(true);
+    for (int i = 0; i < 4 && machine.busy() && !blnHalted; ++i) {
+        Show(machine.output());
+        CountDown(HandPause, 37);
+        if (!blnHalted) Show({});
+        host.yield();
+        host.wait(Slice);
+    }
+    machine.cl_prefix();
+    EndDisplay();
+}
+
+void clsKeys::ShowStack() {
+    if (!machine.run()) return;
+    HoldWhileKeyDown();
+    machine.busy(true);
+    machine.cl_prefix();
+    // All four rolls happen even when the showing stops early (a release, or OFF), so the
+    // stack always ends in its old order.
+    for (int i = 0; i < 4; ++i) {
+        machine.rup();
+        if (!machine.busy() || blnHalted) continue;
+        Show(machine.output());
+        CountDown(HandPause, 37);
+        if (!blnHalted) Show({});
+        host.yield();
+        host.wait(Slice);
+        host.yield();
+    }
+    EndDisplay();
+}
+
+void clsKeys::Space() {
+    machine.cl_prefix();
+    if (!machine.run() || blnHalted) return;
+    // One blink; the end of the code shows X again.
+    Show(machine.output());
+    Show({});
+    host.yield();
+    host.wait(Slice);
+}
+
+void clsKeys::WriteDataCode(const Instruction& entry) {
+    if (!machine.run()) {
+        Record(entry);
+        return;
+    }
+    Show(machine.busy() ? " Crd" : machine.output());
+    strCardFile = host.saveFile("Write Data", "Card ", "*.crd");
+    if (!strCardFile.empty()) WriteData(strCardFile);
+    strCardFile.clear();
+    Show({});
+}
+
+void clsKeys::WriteData(std::string strFile) {
+    strFile = WithDefaultExtension(strFile, "crd");
+    if (FileExtension(strFile) != "crd") {
+        host.errorMessage("Invalid file type.");
+        return;
+    }
+    machine.backup(strFile);
+}
+
+void clsKeys::MergeCode(const Instruction& entry) {
+    if (!machine.run()) {
+        Record(entry);
+        return;
+    }
+    Show(machine.busy() ? " Crd" : machine.output());
+    strCardFile = host.openFile("Merge", "Card ", "*.crd");
+    if (strCardFile.empty()) {
+        // cancelled
+    } else if (FileExtension(strCardFile) != "crd") {
+        host.errorMessage("Invalid file type.");
+        strCardFile.clear();
+    } else if (blnManual) {
+        LoadStateFile(strCardFile);
+        strCardFile.clear();
+    } else {
+        // Inside a running program the card waits for the program's next pause; a card of
+        // another simulator is refused now.
+        const std::string strSimulator = ReadIni(strCardFile, "Machine", "Simulator", "");
+        if (!strSimulator.starts_with(ProductName)) {
+            host.errorMessage(
+                "This program or data file was not created \nfor use with this simulator.");
+            strCardFile.clear();
+        }
+    }
+    Show({});
+}
+
+}  // namespace orvane
