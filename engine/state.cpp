@@ -72,7 +72,8 @@ void clsOrvane::off(bool state) {
                 intCounter = 0;
                 intMode = 1;
                 intError = 0;
-                for (int i = intPermanent; i < intRegisters; ++i) dataRegisters[i] = 0;
+                for (int i = intPermanent; i < intRegisters; ++i)
+                    dataRegisters[i] = 0;
             } else {
                 reset();
             }
@@ -94,6 +95,8 @@ void clsOrvane::run(bool state) {
 void clsOrvane::steps(int16_t count) {
     intSteps = std::clamp<int16_t>(count, 49, 999);
     programSteps.resize(intSteps + 2);
+    // The spare slot beyond the last step must not keep a step of a larger memory.
+    programSteps[intSteps + 1].clear();
 }
 
 void clsOrvane::registers(int16_t count) {
@@ -143,18 +146,25 @@ void clsOrvane::dynamic(bool value) {
     if (value == blnDynamic) return;
     blnDynamic = value;
     if (value) {
-        for (int i = EffectiveSteps() + 1; i <= intSteps; ++i) programSteps[i].clear();
+        for (int i = EffectiveSteps() + 1; i <= intSteps; ++i)
+            programSteps[i].clear();
     }
 }
 
 double clsOrvane::stackValue(int level) const {
     switch (level) {
-        case 0: return stackX;
-        case 1: return stackY;
-        case 2: return stackZ;
-        case 3: return stackT;
-        case 4: return lastX;
-        default: return 0;
+        case 0:
+            return stackX;
+        case 1:
+            return stackY;
+        case 2:
+            return stackZ;
+        case 3:
+            return stackT;
+        case 4:
+            return lastX;
+        default:
+            return 0;
     }
 }
 

@@ -14,14 +14,17 @@ char gDecimalSeparator = '.';
 // The digits of |value| with `count` significant digits as printf gives them (correctly
 // rounded from the binary value), and the exponent of the first digit.
 DecimalDigits ExactDigits(double value, int count) {
+    // to_chars, unlike printf, does not follow the C locale that a window toolkit may set.
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", count - 1, std::fabs(value));
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
+                                   std::chars_format::scientific, count - 1)
+                         .ptr;
     DecimalDigits result;
     const char* p = buffer;
-    for (; *p != 'e'; ++p) {
+    for (; p != end && *p != 'e'; ++p) {
         if (*p != '.') result.digits.push_back(*p);
     }
-    result.exponent = std::atoi(p + 1);
+    if (p != end) std::from_chars(p + (p[1] == '+' ? 2 : 1), end, result.exponent);
     return result;
 }
 
@@ -36,7 +39,8 @@ DecimalDigits RoundDigits(DecimalDigits form, int count) {
     form.digits.resize(count);
     if (!up) return form;
     int i = count - 1;
-    for (; i >= 0 && form.digits[i] == '9'; --i) form.digits[i] = '0';
+    for (; i >= 0 && form.digits[i] == '9'; --i)
+        form.digits[i] = '0';
     if (i >= 0) {
         ++form.digits[i];
     } else {
@@ -101,16 +105,14 @@ double RoundSig(double value, int16_t digits) {
     const double sign = value < 0 ? -1.0 : 1.0;
     if (std::isinf(value)) value = sign * 1e300;
     const DecimalDigits form = ScientificDigits(value, count);
-    double magnitude;
-    if (form.exponent <= -100) {
-        magnitude = 0;
-    } else if (form.exponent >= 100) {
+    double magnitude = 0;
+    if (form.exponent >= 100) {
         // The largest number of `count` digits: 9.99...e99.
-        const std::string nines = "9." + std::string(count - 1, '9') + "e99";
-        magnitude = std::strtod(nines.c_str(), nullptr);
-    } else {
+        const std::string nines = std::string(count, '9') + "e" + std::to_string(100 - count);
+        std::from_chars(nines.data(), nines.data() + nines.size(), magnitude);
+    } else if (form.exponent > -100) {
         const std::string text = form.digits + "e" + std::to_string(form.exponent - count + 1);
-        magnitude = std::strtod(text.c_str(), nullptr);
+        std::from_chars(text.data(), text.data() + text.size(), magnitude);
     }
     return sign * magnitude;
 }
@@ -119,19 +121,27 @@ double DecimalExponent(double value) {
     const double a = std::fabs(value);
     if (a >= 1 || a == 0) {
         int i = 0;
-        while (i <= 100 && !(std::pow(10.0, i) > a)) ++i;
+        while (i <= 100 && !(std::pow(10.0, i) > a))
+            ++i;
         return i;
     }
     int n = 0;
-    while (n > -101 && !(std::pow(10.0, n) < a)) --n;
+    while (n > -101 && !(std::pow(10.0, n) < a))
+        --n;
     return n;
 }
 
-char DecimalSeparator() { return gDecimalSeparator; }
+char DecimalSeparator() {
+    return gDecimalSeparator;
+}
 
-char OtherSeparator() { return gDecimalSeparator == '.' ? ',' : '.'; }
+char OtherSeparator() {
+    return gDecimalSeparator == '.' ? ',' : '.';
+}
 
-void SetDecimalSeparator(char separator) { gDecimalSeparator = separator == ',' ? ',' : '.'; }
+void SetDecimalSeparator(char separator) {
+    gDecimalSeparator = separator == ',' ? ',' : '.';
+}
 
 double NumberFromText(std::string_view text) {
     std::string plain;
@@ -151,7 +161,8 @@ double NumberFromText(std::string_view text) {
     if (error == std::errc::result_out_of_range) {
         // Only an exponent far beyond the machine's range gets here; the sign tells the side.
         const bool negative = !plain.empty() && plain[0] == '-';
-        const bool tiny = plain.find("e-") != std::string::npos || plain.find("E-") != std::string::npos;
+        const bool tiny =
+            plain.find("e-") != std::string::npos || plain.find("E-") != std::string::npos;
         return tiny ? 0.0 : (negative ? -1e300 : 1e300);
     }
     if (error != std::errc() || !std::isfinite(value)) return 0;
@@ -163,7 +174,8 @@ std::string NumberToFileText(double value) {
     if (value == 0 || !std::isfinite(value)) return "0";
     const DecimalDigits form = ExactDigits(value, 15);
     std::string digits = form.digits;
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
     const int count = static_cast<int>(digits.size());
     const int e = form.exponent;
     std::string text = value < 0 ? "-" : "";

@@ -46,7 +46,8 @@ TEST(EngineState, ANewEngineHasTheClassDefaults) {
     EXPECT_TRUE(engine.run());
     EXPECT_TRUE(engine.advanceStep());
     EXPECT_EQ(engine.error(), 0);
-    for (int level = 0; level <= 4; ++level) EXPECT_EQ(engine.stackValue(level), 0);
+    for (int level = 0; level <= 4; ++level)
+        EXPECT_EQ(engine.stackValue(level), 0);
 }
 
 TEST(EngineState, ConfigurationLetsClampOrIgnore) {
@@ -117,7 +118,7 @@ TEST(EngineState, ShrinkingAndGrowingRegistersKeepsTheValuesThatFit) {
 
 // A machine with a number in X, a register, a program step, RAD and an error pending.
 class SwitchOffTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ConfigureAsWindow(engine);
         engine.run(false);
@@ -156,7 +157,8 @@ TEST_F(SwitchOffTest, ContinuousMemoryKeepsTheMachine) {
 TEST_F(SwitchOffTest, WithoutContinuousMemoryEverythingIsResetButTheSettings) {
     engine.off(true);
     engine.off(false);
-    for (int level = 0; level <= 4; ++level) EXPECT_EQ(engine.stackValue(level), 0);
+    for (int level = 0; level <= 4; ++level)
+        EXPECT_EQ(engine.stackValue(level), 0);
     EXPECT_EQ(engine.registerValue(3), 0);
     EXPECT_EQ(engine.programStep(1), "");
     EXPECT_EQ(engine.used(), 0);
@@ -214,6 +216,23 @@ TEST(EngineState, RandomNumbersRepeatAfterReset) {
     engine.reset();
     engine.rand(0);
     EXPECT_EQ(engine.stackValue(0), first);
+}
+
+}  // namespace
+}  // namespace orvane
+
+namespace orvane {
+namespace {
+
+TEST(EngineState, ShrinkingProgramMemoryLeavesNoStepInTheSpareSlot) {
+    clsOrvane engine;
+    engine.steps(60);
+    engine.counter(60);
+    engine.step("31 25 11 ");
+    engine.steps(59);
+    EXPECT_EQ(engine.programStep(60), "") << "slot 60 is now the spare beyond step 59";
+    engine.steps(60);
+    EXPECT_EQ(engine.programStep(60), "");
 }
 
 }  // namespace
