@@ -294,6 +294,14 @@ private:
     int16_t PopReturn();
     int16_t SkipUnless(bool condition);  // the tests: a false condition skips the next step
 
+    // State and card files (statefile.cpp).
+    bool RestoreFile(std::string& strFile);  // restore without its common ending
+    std::string BackupText(const std::string& strKind) const;
+    void RestoreMachine(const class clsIniFile& file);
+    void RestoreRegisters(const class clsIniFile& file);
+    void RestoreProgram(const class clsIniFile& file);
+    void Tell(const std::string& strMessage) const;
+
     // Stack and number entry.
     double stackX = 0, stackY = 0, stackZ = 0, stackT = 0, lastX = 0;
     bool blnStackLift = false;

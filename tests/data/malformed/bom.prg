@@ -1,0 +1,4 @@
+﻿[Machine]
+Simulator=Orvane
+[Registers]
+R01=1

@@ -1,0 +1,1 @@
+[Machine]Simulator=Orvane[Registers]R01=4[Program]001=31 22 11 

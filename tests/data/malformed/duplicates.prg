@@ -1,0 +1,12 @@
+[Machine]
+Simulator=Orvane
+[Registers]
+R01=1
+r01=2
+[Program]
+001=01 
+001=02 
+[registers]
+R02=9
+[Machine]
+Simulator=HP-67

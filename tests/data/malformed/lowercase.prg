@@ -1,0 +1,4 @@
+[Machine]
+Simulator=orvane
+[Program]
+001=01 

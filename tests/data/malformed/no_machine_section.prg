@@ -1,0 +1,3 @@
+Simulator=Orvane
+[Program]
+001=01 
