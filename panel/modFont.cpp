@@ -1,0 +1,17 @@
+#include "modFont.h"
+
+#include <cmath>
+
+namespace orvane {
+
+QFont PanelFont(double points, bool bold) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    font.setBold(bold);
+    font.setStyleHint(QFont::SansSerif);
+    // Small legends stay crisp when their stems are fitted to whole pixels.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+}  // namespace orvane
