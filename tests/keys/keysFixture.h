@@ -17,6 +17,15 @@
 #include "clsVirtualHost.h"
 #include "modNumber.h"
 
+namespace orvane {
+
+// Readable timelines in failure messages.
+inline void PrintTo(const clsVirtualHost::TimedText& text, std::ostream* out) {
+    *out << "{" << text.intTime << ", \"" << text.strText << "\"}";
+}
+
+}  // namespace orvane
+
 namespace orvane::testing {
 
 class KeysTest : public ::testing::Test {
