@@ -1,0 +1,92 @@
+// Random bytes as an INI file and as a card, program and state file.
+//
+// Whatever the bytes, the reader must answer without crashing, a write must read back, and
+// `restore` must either refuse the file or leave a machine the rest of the program can work
+// with: finite registers within the calculator's range, steps of digits and blanks, settings
+// in range.
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+#include "clsOrvane.h"
+#include "modFile.h"
+
+namespace {
+
+using orvane::clsIniFile;
+using orvane::clsOrvane;
+
+void Check(bool condition) {
+    if (!condition) std::abort();
+}
+
+void FuzzReader(std::string_view bytes) {
+    clsIniFile file;
+    file.parse(bytes);
+    for (const char* section : {"Machine", "Registers", "Program", ""}) {
+        for (const char* key : {"Simulator", "R00", "001", "Flag 0", "Labels", ""}) {
+            Check(file.read(section, key, "d").size() <= orvane::IniValueLength);
+        }
+    }
+    // A written key reads back, and the text holds it after a reparse.
+    const std::string value(bytes.substr(0, 40));
+    if (file.write("Program", "Labels", value)) {
+        clsIniFile again;
+        again.parse(file.text());
+        Check(again.read("Program", "Labels", "") == file.read("Program", "Labels", ""));
+    }
+}
+
+void Configure(clsOrvane& m) {
+    m.steps(224);
+    m.registers(26);
+    m.Index(25);
+    m.flags(4);
+    m.precision(2);
+    m.continuous(true);
+    m.wrap(true);
+    m.insert(true);
+}
+
+void CheckMachine(clsOrvane& m) {
+    for (int16_t i = 0; i < m.registers(); ++i) {
+        const double value = m.registerValue(i);
+        Check(std::isfinite(value) && std::fabs(value) < 1e100);
+    }
+    for (int16_t i = 1; i <= m.steps(); ++i) {
+        const std::string& code = m.programStep(i);
+        Check(code.size() <= 80);
+        Check(code.find_first_not_of("0123456789 ") == std::string::npos);
+    }
+    Check(m.used() >= 0 && m.used() <= m.steps());
+    Check(m.precision() >= 0 && m.precision() <= 9);
+    Check(m.display() <= 2 && m.mode() <= 2);
+}
+
+void FuzzRestore(std::string_view bytes) {
+    static const std::string base = "/tmp/orvane-fuzz-" + std::to_string(::getpid());
+    for (const char* kind : {".crd", ".prg", ".ini"}) {
+        std::string name = base + kind;
+        std::ofstream(name, std::ios::binary).write(bytes.data(), bytes.size());
+        clsOrvane machine;
+        Configure(machine);
+        machine.onMessage([](const std::string&) {});
+        machine.restore(name);
+        CheckMachine(machine);
+        ::unlink(name.c_str());
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    FuzzReader(bytes);
+    FuzzRestore(bytes);
+    return 0;
+}
