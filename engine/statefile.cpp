@@ -44,7 +44,10 @@ bool EqualNoCase(std::string_view a, std::string_view b) {
 // An integer written in plain digits with an optional sign; nothing for any other text or a
 // number beyond 16 bits.
 std::optional<int16_t> IntegerValue(std::string_view text) {
-    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return {};
+    }
     int16_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || text.empty()) return {};

@@ -376,8 +376,8 @@ TEST_F(StateFileTest, TheStateFileGrowsMemoryButNeverShrinksIt) {
         int16_t expectedSteps;
         int16_t expectedRegisters;
     } cases[] = {
-        {"300", "30", 300, 30},   {"100", "10", 224, 26}, {"5000", "100", 999, 69},
-        {"99999", "-5", 224, 26}, {"abc", "", 224, 26},
+        {"300", "30", 300, 30},   {"100", "10", 224, 26},    {"5000", "100", 999, 69},
+        {"99999", "-5", 224, 26}, {"+400", "+-30", 400, 26}, {"abc", "", 224, 26},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.steps);
