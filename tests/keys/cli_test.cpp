@@ -1,0 +1,188 @@
+// orvane-cli through its entry point: argument errors, the display line, --trace, --dump,
+// --load, --save, --state, --speed and --comma.
+#include <algorithm>
+
+#include "keys/keysFixture.h"
+#include "modCommandLine.h"
+#include "modFile.h"
+
+namespace orvane::testing {
+namespace {
+
+class CommandLine : public KeysTest {
+  protected:
+    struct Result {
+        int intStatus;
+        std::string strOut;
+        std::string strErr;
+    };
+    Result Run(const std::vector<std::string>& args) {
+        std::ostringstream out;
+        std::ostringstream err;
+        const int intStatus = RunCommandLine(args, out, err);
+        SetDecimalSeparator('.');
+        return {intStatus, out.str(), err.str()};
+    }
+    std::vector<std::string> Lines(const std::string& strText) {
+        std::vector<std::string> lines;
+        std::istringstream in(strText);
+        for (std::string strLine; std::getline(in, strLine);)
+            lines.push_back(strLine);
+        return lines;
+    }
+    std::string ProgramCard() {
+        return WriteFile("add.crd", {"[Machine]", "Simulator=Orvane", "[Program]", "001=31 25 11 ",
+                                     "002=01 ", "003=61 ", "004=35 22 ", "Labels=ADD"});
+    }
+};
+
+TEST_F(CommandLine, ArgumentErrors) {
+    const std::vector<std::vector<std::string>> cases = {
+        {"--bogus"},
+        {"-x"},
+        {"--state"},
+        {"05", "--load"},
+        {"--speed", "slow"},
+        {"--speed"},
+        {"5"},
+        {"123"},
+        {"0a"},
+        {"05 4 03"},
+        {"05", "-"},
+        {"--load", "/nonexistent/x.crd"},
+        {"--load", "/tmp"},
+        {"--trace=yes"},
+        {"--save="},
+    };
+    for (const auto& args : cases) {
+        const Result result = Run(args);
+        EXPECT_EQ(result.intStatus, 2) << args[0];
+        EXPECT_EQ(result.strOut, "") << args[0];
+        EXPECT_TRUE(result.strErr.starts_with("orvane-cli: ")) << result.strErr;
+        EXPECT_EQ(std::count(result.strErr.begin(), result.strErr.end(), '\n'), 1) << args[0];
+        EXPECT_TRUE(result.strErr.ends_with("\n")) << args[0];
+    }
+}
+
+TEST_F(CommandLine, HelpAndVersion) {
+    for (const char* strHelp : {"-h", "--help"}) {
+        const Result result = Run({"05", strHelp});
+        EXPECT_EQ(result.intStatus, 0);
+        EXPECT_TRUE(result.strOut.starts_with("Usage: orvane-cli [OPTIONS] [KEYS...]\n"));
+    }
+    const Result version = Run({"--version"});
+    EXPECT_EQ(version.intStatus, 0);
+    EXPECT_EQ(version.strOut, "orvane-cli 0.4.93\n");
+}
+
+TEST_F(CommandLine, KeysInOneOrManyArguments) {
+    EXPECT_EQ(Run({"05 41 03 61"}).strOut, " 8.00\n");
+    EXPECT_EQ(Run({"05", "41", "03", "61"}).strOut, " 8.00\n");
+    EXPECT_EQ(Run({"05  41", " 03 61 "}).strOut, " 8.00\n");
+    EXPECT_EQ(Run({}).strOut, " 0.00\n");
+    // A calculator error is a display text, not a failure.
+    const Result error = Run({"01 41 00 81"});
+    EXPECT_EQ(error.intStatus, 0);
+    EXPECT_EQ(error.strOut, "  Error\n");
+    // Leading blanks of the display are kept; a dark display is an empty line.
+    EXPECT_EQ(Run({"91"}).strOut, "\n");
+    EXPECT_EQ(Run({"93"}).strOut, " 000-\n");
+}
+
+TEST_F(CommandLine, TraceGivesTimeTabText) {
+    const Result result = Run({"--trace", "05"});
+    EXPECT_EQ(result.strOut, "0\t 0.00\n0\t\n0\t 5.\n 5.\n");
+    const Result pause = Run({"--trace", "05 35 01"});
+    const auto lines = Lines(pause.strOut);
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "1296\t"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "1332\t 5.00"), lines.end());
+    EXPECT_EQ(lines.back(), " 5.00");
+}
+
+TEST_F(CommandLine, DumpFormat) {
+    const Result result = Run({"--dump", "02 83 05 33 11 35 51 02 42"});
+    const auto lines = Lines(result.strOut);
+    ASSERT_EQ(lines.size(), 1u + 5 + 26 + 5);
+    EXPECT_EQ(lines[0], "-2.50");
+    EXPECT_EQ(lines[1], "X=-2.5");
+    EXPECT_EQ(lines[2], "Y=0");
+    EXPECT_EQ(lines[5], "LASTX=0");
+    EXPECT_EQ(lines[6], "R00=0");
+    EXPECT_EQ(lines[26], "R20=2.5");
+    EXPECT_EQ(lines[31], "R25=0");
+    EXPECT_EQ(lines[32], "FLAGS=0011");
+    EXPECT_EQ(lines[33], "COUNTER=0");
+    EXPECT_EQ(lines[34], "USED=0");
+    EXPECT_EQ(lines[35], "ERROR=0");
+    EXPECT_EQ(lines[36], "STEPS=0");
+    // Full precision, as %.17g writes it.
+    const auto third = Lines(Run({"--dump", "01 41 03 81"}).strOut);
+    EXPECT_EQ(third[1], "X=0.33333333329999998");
+}
+
+TEST_F(CommandLine, ProgramCardLoadedAndRun) {
+    const Result result = Run({"--load", ProgramCard(), "--dump", "02 11"});
+    EXPECT_EQ(result.intStatus, 0);
+    EXPECT_EQ(result.strErr, "");
+    const auto lines = Lines(result.strOut);
+    ASSERT_GE(lines.size(), 41u);
+    EXPECT_EQ(lines[0], " 3.00");
+    EXPECT_EQ(lines[1], "X=3");
+    EXPECT_EQ(lines[33], "COUNTER=5");
+    EXPECT_EQ(lines[34], "USED=4");
+    EXPECT_EQ(lines[36], "STEPS=4");
+    // Every step that holds something: the empty step after the RTN, where the run
+    // stopped, now holds the R/S it acted as.
+    const std::vector<std::string> steps(lines.begin() + 37, lines.end());
+    EXPECT_EQ(steps, (std::vector<std::string>{"001=31 25 11 ", "002=01 ", "003=61 ", "004=35 22 ",
+                                               "005=84 "}));
+}
+
+TEST_F(CommandLine, MessagesGoToStandardErrorOnOneLine) {
+    const std::string strForeign =
+        WriteFile("other.crd", {"[Machine]", "Simulator=Other", "[Registers]", "R00=1"});
+    const Result result = Run({"--load", strForeign, "05"});
+    EXPECT_EQ(result.intStatus, 0);
+    EXPECT_EQ(result.strErr,
+              "Error: This program or data file was not created  for use with this "
+              "simulator.\n");
+    EXPECT_EQ(result.strOut, " 5.\n");
+}
+
+TEST_F(CommandLine, SaveWritesADataCardOrAProgramCard) {
+    const Result data = Run({"--save", File("data"), "07 33 04"});
+    EXPECT_EQ(data.strOut, " 7.00\n");
+    EXPECT_EQ(ReadIni(File("data.crd"), "Registers", "R04", ""), "7");
+    const Result card = Run({"--load", ProgramCard(), "--save", File("prog.crd"), "93"});
+    EXPECT_EQ(card.strErr, "");
+    EXPECT_EQ(ReadIni(File("prog.crd"), "Program", "002", ""), "01");
+    EXPECT_EQ(ReadIni(File("prog.crd"), "Program", "Labels", ""), "ADD");
+    EXPECT_EQ(ReadIni(File("prog.crd"), "Registers", "R00", "-"), "-");
+    const Result wrong = Run({"--save", File("data.txt")});
+    EXPECT_EQ(wrong.strErr, "Error: Invalid file type.\n");
+    EXPECT_FALSE(FileExists(File("data.txt")));
+}
+
+TEST_F(CommandLine, StateFileIsReadAndWritten) {
+    const std::string strState = File("orvane.ini");
+    EXPECT_EQ(Run({"--state", strState, "93"}).intStatus, 0);
+    EXPECT_EQ(ReadIni(strState, "Machine", "Prgm", ""), "True");
+    // The next start comes up in PRGM mode.
+    EXPECT_EQ(Run({"--state=" + strState}).strOut, " 000-\n");
+}
+
+TEST_F(CommandLine, SpeedAndComma) {
+    const std::string strCard = WriteFile(
+        "pause.crd", {"[Machine]", "Simulator=Orvane", "[Program]", "001=35 72 ", "002=84 "});
+    const auto lines =
+        Lines(Run({"--speed", "very-fast", "--trace", "--load", strCard, "84"}).strOut);
+    // The card slides in for 180 ms; R/S is released 36 ms later, and the program's pause
+    // shows X for 324 ms before its blink.
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "216\t 0.00"), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "540\t"), lines.end());
+    EXPECT_EQ(Run({"--comma", "01 83 05"}).strOut, " 1,5\n");
+    EXPECT_EQ(Run({"--speed=fast", "01"}).strOut, " 1.\n");
+}
+
+}  // namespace
+}  // namespace orvane::testing
