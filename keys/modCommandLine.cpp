@@ -12,6 +12,7 @@
 #include "clsKeys.h"
 #include "clsOrvane.h"
 #include "clsVirtualHost.h"
+#include "modListing.h"
 #include "modNumber.h"
 
 #ifndef ORVANE_VERSION
@@ -32,12 +33,14 @@ constexpr const char* Usage =
     "Options:\n"
     "  --state FILE        read FILE at start and write it at the end (state file)\n"
     "  --load FILE         load a program or card file before the keys\n"
+    "  --import FILE       replace the program with a text listing before the keys\n"
     "  --save FILE         after the keys: save a card in PRGM mode, write a data card\n"
     "                      in RUN mode\n"
     "  --speed SPEED       normal, fast or very-fast (time is virtual)\n"
     "  --comma             \",\" is the decimal separator\n"
     "  --trace             print every display text with its virtual time in ms\n"
     "  --dump              print the stack, registers, flags and program after the display\n"
+    "  --list              print the listing of the program after the display\n"
     "  -h, --help          print this help\n"
     "  --version           print the version\n";
 
@@ -45,6 +48,7 @@ struct Options {
     std::string strState;
     std::string strLoad;
     std::string strSave;
+    std::string strImport;
     bool blnState = false;
     bool blnLoad = false;
     bool blnSave = false;
@@ -52,6 +56,7 @@ struct Options {
     bool blnComma = false;
     bool blnTrace = false;
     bool blnDump = false;
+    bool blnList = false;
     bool blnHelp = false;
     bool blnVersion = false;
     std::vector<int16_t> keys;
@@ -115,6 +120,10 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::string& 
                 options.blnTrace = true;
             } else if (strArg == "--dump" && blnFlag) {
                 options.blnDump = true;
+            } else if (strArg == "--list" && blnFlag) {
+                options.blnList = true;
+            } else if (strArg == "--import") {
+                if (!value(options.strImport)) return std::nullopt;
             } else if (strArg == "--state") {
                 if (!value(options.strState)) return std::nullopt;
                 options.blnState = true;
@@ -267,6 +276,18 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         std::string strNone;
         keys.ExecuteKey(strNone);
     }
+    if (!options.strImport.empty()) {
+        // A listing that does not read is an argument error: nothing has run or been saved.
+        if (!ImportListingFile(engine, options.strImport, strError)) {
+            if (strError.find(options.strImport) == std::string::npos) {
+                strError = options.strImport + ": " + strError;
+            }
+            err << "orvane-cli: " << strError << "\n";
+            return 2;
+        }
+        std::string strNone;
+        keys.ExecuteKey(strNone);
+    }
     for (int16_t intCode : options.keys)
         Click(keys, host, intCode);
 
@@ -280,6 +301,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
     out << strDisplay << '\n';
     if (options.blnDump) Dump(keys, out);
+    if (options.blnList) out << ProgramListing(engine);
     if (options.blnState) keys.ShutDown(options.strState);
     out.flush();
     return 0;
