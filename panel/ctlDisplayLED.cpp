@@ -26,7 +26,7 @@ LedMetrics ctlDisplayLED::Metrics() const {
 
 void ctlDisplayLED::Text(const QString& text) {
     if (!blnEnabled) return;
-    const int kept = LedWalk(text, Metrics(), blnShift, nullptr);
+    const int kept = LedKeptLength(text, Metrics());
     strText = kept < text.size() ? text.left(kept) : text;
     blnDigits = true;
     blnImageShift = blnShift;

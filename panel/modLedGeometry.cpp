@@ -128,4 +128,15 @@ int LedWalk(QStringView text, const LedMetrics& metrics, bool shift, LedDrawing*
     return i < length ? i + 1 : length;
 }
 
+int LedKeptLength(QStringView text, const LedMetrics& metrics) {
+    // Each character takes at most one cell, and rounding moves a cell by at most half a twip,
+    // so a text whose last possible cell still fits is kept whole without walking it.
+    const double length = static_cast<double>(text.size());
+    const double step = 17.0 * metrics.unit;
+    if (metrics.pen > 0 && metrics.left + (length - 1) * (step + 0.5) + step < LedSurfaceWidth) {
+        return static_cast<int>(text.size());
+    }
+    return LedWalk(text, metrics, false, nullptr);
+}
+
 }  // namespace orvane

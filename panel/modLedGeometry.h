@@ -65,4 +65,7 @@ struct LedDrawing {
 // first when the pen is too thin to draw anything.
 int LedWalk(QStringView text, const LedMetrics& metrics, bool shift, LedDrawing* drawing);
 
+// The same count without drawing, quick for the usual text that fits with room to spare.
+int LedKeptLength(QStringView text, const LedMetrics& metrics);
+
 }  // namespace orvane

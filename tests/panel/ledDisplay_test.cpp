@@ -205,7 +205,20 @@ TEST(LedWalk, CutsTheTextWhereTheSurfaceEnds) {
         LedDrawing drawing;
         EXPECT_EQ(LedWalk(c.text, PanelMetrics, false, &drawing), c.kept) << c.text.toStdString();
         EXPECT_EQ(LedWalk(c.text, PanelMetrics, false, nullptr), c.kept) << c.text.toStdString();
+        EXPECT_EQ(LedKeptLength(c.text, PanelMetrics), c.kept) << c.text.toStdString();
         EXPECT_EQ(drawing.circles.size(), c.circles) << c.text.toStdString();
+    }
+}
+
+TEST(LedKeptLength, AgreesWithTheWalkAtEveryHeight) {
+    const QString pattern = QStringLiteral("-1.2345,6789e 8..Error 0123456789012345678901234");
+    for (int pixels = 0; pixels <= 120; ++pixels) {
+        const LedMetrics metrics = LedMetricsFor(pixels * 15.0, 15);
+        for (int length = 0; length <= pattern.size(); ++length) {
+            const QStringView text = QStringView(pattern).left(length);
+            ASSERT_EQ(LedKeptLength(text, metrics), LedWalk(text, metrics, false, nullptr))
+                << pixels << " pixels, " << length << " characters";
+        }
     }
 }
 
