@@ -1,6 +1,8 @@
 // The label strip and the card and menu routines: LoadStateFile, IsProgramCard,
 // ClearLabelStrip, the Reset, Load and Save commands, and the start-up and shut-down of the
 // machine as the window does them.
+#include <cstdio>
+
 #include "clsKeys.h"
 #include "clsOrvane.h"
 #include "modFile.h"
@@ -19,10 +21,11 @@ const std::string& DefaultCaption(int intPosition) {
     return captions[intPosition];
 }
 
+// The file key of a register: R and its number with at least two digits.
 std::string RegisterKey(int16_t intRegister) {
-    std::string strNumber = std::to_string(intRegister);
-    if (strNumber.size() < 2) strNumber.insert(0, "0");
-    return "R" + strNumber;
+    char strKey[8];
+    std::snprintf(strKey, sizeof strKey, "R%02d", static_cast<int>(intRegister));
+    return strKey;
 }
 
 // The strip position (0 to 4) of a label, and whether it is on the upper line.

@@ -114,6 +114,22 @@ TEST_F(Runner, RunStopKeyedDuringAPauseStopsAfterThePause) {
     EXPECT_GT(host.now(), 1295);     // the pause ran to its end
 }
 
+TEST_F(Runner, SubroutineKeyedDuringAPauseRunsNested) {
+    Program({"31 25 11 ", "35 72 ", "01 ", "84 ",  // A pauses, then keys 1
+             "31 25 12 ", "05 ", "35 22 "});       // B keys 5 and returns
+    host.at(300, [this] { keys.ButtonDown(12, 1, 0); });
+    host.at(340, [this] { keys.ButtonUp(12, 1); });
+    Click(11);
+    // B ran within the pause and returned into A, which went on to its R/S; the outer run
+    // then stopped after its pause step.
+    EXPECT_EQ(X(), 1);
+    EXPECT_EQ(engine.stackValue(1), 5);
+    EXPECT_FALSE(engine.busy());
+    EXPECT_TRUE(keys.manual());
+    EXPECT_FALSE(keys.paused());
+    EXPECT_EQ(keys.keys(), "");
+}
+
 TEST_F(Runner, HoldingRunStopShowsTheFirstLine) {
     Program({"05 ", "84 "});
     host.at(200, [this] { keys.ButtonUp(84, 1); });
