@@ -47,6 +47,10 @@ clsKeys::clsKeys(clsOrvane& engine, clsHost& window) : machine(engine), host(win
     machine.onMessage([this](const std::string& strMessage) { host.errorMessage(strMessage); });
 }
 
+clsKeys::~clsKeys() {
+    machine.onMessage(nullptr);
+}
+
 const std::string& clsKeys::caption(int16_t intLabel) const {
     static const std::string strNone;
     if (intLabel >= 11 && intLabel <= 15) return strLower[Position(intLabel)];

@@ -40,6 +40,7 @@ std::string WithDefaultExtension(const std::string& strFile, const std::string& 
 class clsKeys {
   public:
     clsKeys(clsOrvane& engine, clsHost& host);
+    ~clsKeys();
     clsKeys(const clsKeys&) = delete;
     clsKeys& operator=(const clsKeys&) = delete;
 
@@ -80,8 +81,10 @@ class clsKeys {
     int16_t LoadStateFile(std::string& strFile);
     bool IsProgramCard(const std::string& strFile);
     int16_t ClearLabelStrip();
-    // Panel menu items 0 (Reset) and 1 (Load in RUN mode, Save in PRGM mode); each ends by
-    // refreshing the display through ExecuteKey with the empty text.
+    // Panel menu items 0 (Reset) and 1 (Load in RUN mode, Save in PRGM mode). Every item
+    // ends by refreshing the status, the display and the side windows through ExecuteKey
+    // with the empty text; for the items the window carries out itself (Options, About),
+    // it calls this afterwards for that ending.
     void MenuCommand(int16_t intItem);
     // The Load and Save commands on a file already chosen, and the write of W/DATA.
     void LoadFile(const std::string& strFile);

@@ -90,6 +90,18 @@ TEST_F(Runner, OffDuringARunLeavesTheDisplayDark) {
     EXPECT_EQ(keys.text(), " 0.00");
 }
 
+TEST_F(Runner, ClosingTheWindowEndsTheRun) {
+    Program({"31 25 11 ", "22 11 "});
+    host.at(300, [this] { keys.Halt(); });
+    Click(11);
+    EXPECT_FALSE(engine.busy());
+    EXPECT_TRUE(keys.halted());
+    EXPECT_LT(host.now(), 450);
+    for (const Text& text : host.texts) {
+        EXPECT_LE(text.intTime, 300) << text.strText;  // the display is frozen
+    }
+}
+
 TEST_F(Runner, PrgmSwitchStopsTheRunAndNothingIsRecorded) {
     Program({"31 25 11 ", "01 ", "22 11 "});
     host.at(300, [this] { keys.SwitchUp(93, 1); });
