@@ -291,16 +291,26 @@ Table BuildTable() {
     return table;
 }
 
+const Table& Instructions() {
+    static const Table table = BuildTable();
+    return table;
+}
+
 }  // namespace
+
+const Instruction* FindInstruction(std::string_view strText) {
+    const Table& table = Instructions();
+    const auto found = table.find(strText);
+    return found == table.end() ? nullptr : &found->second;
+}
 
 int16_t RegisterOfGroup(int16_t intGroup) {
     return intGroup >= 11 && intGroup <= 15 ? static_cast<int16_t>(intGroup % 10 + 19) : intGroup;
 }
 
-const Instruction* FindInstruction(std::string_view strText) {
-    static const Table table = BuildTable();
-    const auto found = table.find(strText);
-    return found == table.end() ? nullptr : &found->second;
+void ForEachInstruction(const std::function<void(const std::string&, const Instruction&)>& visit) {
+    for (const auto& [strCode, entry] : Instructions())
+        visit(strCode, entry);
 }
 
 }  // namespace orvane

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -88,6 +89,9 @@ struct Instruction {
 // The entry for a whole key-code text, or nullptr when the text is neither a code nor a
 // waiting prefix. No allocation: the runner looks up every step it carries out.
 const Instruction* FindInstruction(std::string_view strText);
+
+// Every key-code text of the table with its entry, in no particular order.
+void ForEachInstruction(const std::function<void(const std::string&, const Instruction&)>& visit);
 
 // The register number that a register group names on this panel: 00 to 09 are registers 0 to
 // 9, the keys A to E (11 to 15) registers 20 to 24.

@@ -30,6 +30,63 @@ TEST(InstructionTable, KnowsCodesPrefixesAndBothDigitForms) {
     }
 }
 
+// Codes that PRGM mode carries out at once instead of recording them (A to E and f a to f e
+// record a label, which the next test checks).
+bool Immediate(Action act) {
+    switch (act) {
+        case Action::Prefix:
+        case Action::SingleStep:
+        case Action::BackStep:
+        case Action::ClearProgram:
+        case Action::Delete:
+        case Action::Off:
+        case Action::On:
+        case Action::Prgm:
+        case Action::Run:
+        case Action::UserKey:
+        case Action::UserFunction:
+            return true;
+        default:
+            return false;
+    }
+}
+
+TEST_F(Dispatcher, EveryCodeIsRecordedInPrgmModeInItsStoredForm) {
+    int intCodes = 0;
+    ForEachInstruction([&](const std::string& strCode, const Instruction& entry) {
+        if (Immediate(entry.act)) return;
+        ++intCodes;
+        keys.SwitchUp(93, 1);
+        engine.cl_prgm();
+        EXPECT_EQ(Code(strCode), "") << strCode;
+        EXPECT_EQ(engine.programStep(1), entry.strStored) << strCode;
+        EXPECT_EQ(engine.used(), 1) << strCode;
+        EXPECT_EQ(engine.error(), 0) << strCode;
+        EXPECT_EQ(X(), 0) << strCode;
+    });
+    EXPECT_GT(intCodes, 250);
+    EXPECT_EQ(host.now(), 0);  // nothing waited
+}
+
+TEST_F(Dispatcher, EveryCodeRunsInRunMode) {
+    // From a fresh machine each time, every code completes (prefixes stay pending) without a
+    // program to run; dialogs are cancelled and timed displays take only virtual time.
+    ForEachInstruction([&](const std::string& strCode, const Instruction& entry) {
+        keys.Configure();
+        engine.cl_stk();
+        engine.cl_err();
+        if (engine.off()) Code("92 ");
+        engine.run(true);
+        Codes({"02 ", "41 ", "03 "});
+        const std::string strPending = Code(strCode);
+        EXPECT_EQ(strPending, entry.act == Action::Prefix ? strCode : "") << strCode;
+        EXPECT_FALSE(keys.processing()) << strCode;
+        EXPECT_FALSE(keys.paused()) << strCode;
+        EXPECT_FALSE(engine.busy()) << strCode;
+        EXPECT_EQ(engine.used(), 0) << strCode;  // nothing recorded
+    });
+}
+
 TEST_F(Dispatcher, KeyedSumInRunMode) {
     Click("05 41 03 61");
     EXPECT_EQ(X(), 8);
