@@ -1,0 +1,232 @@
+// The main window's life: start-up, the single running copy, closing to the notification area,
+// the shut-down path, and the PC keyboard.
+#include "frmOrvane.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QStandardPaths>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include "clsSideWindows.h"
+#include "clsSystemTrayIcon.h"
+#include "ctlDisplayLED.h"
+#include "ctlPushButton.h"
+#include "modIcon.h"
+#include "modMouse.h"
+#include "modPanelLayout.h"
+#include "modTwips.h"
+#include "modWindows.h"
+
+namespace orvane {
+
+namespace {
+
+std::string Encoded(const QString& strFile) {
+    return QFile::encodeName(strFile).toStdString();
+}
+
+// One lock per state file: two copies may run side by side only on different state files.
+QString LockFileFor(const QString& strStateFile) {
+    QString strFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (strFolder.isEmpty()) strFolder = QDir::tempPath();
+    const QByteArray path = QFile::encodeName(QFileInfo(strStateFile).absoluteFilePath());
+    const QByteArray hash = QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex();
+    return strFolder + QStringLiteral("/orvane-") + QString::fromLatin1(hash.left(16)) +
+           QStringLiteral(".lock");
+}
+
+}  // namespace
+
+frmOrvane::frmOrvane(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      keystrokes(machine, *this) {
+    setWindowTitle(QString::fromLatin1(ProductName));
+    setWindowIcon(ProgramIcon());
+    setFixedSize(static_cast<int>(PixelsFromTwips(PanelWidth)),
+                 static_cast<int>(PixelsFromTwips(PanelHeight)));
+    setFocusPolicy(Qt::StrongFocus);
+    BuildPanel();
+    BuildMenus();
+    // The icon takes the window's picture and caption as its tooltip.
+    tray = std::make_unique<clsSystemTrayIcon>();
+    tray->Parent(this);
+    tray->Menu(trayMenu);
+    connect(tray.get(), &clsSystemTrayIcon::doubleClicked, this, &frmOrvane::RestoreWindow);
+}
+
+frmOrvane::~frmOrvane() {
+    if (blnStarted) {
+        keystrokes.Halt();
+        SaveState();
+    }
+    tray.reset();  // the icon leaves the notification area before the engine goes
+}
+
+bool frmOrvane::Start(const QString& strState, bool blnSingleCopy) {
+    if (!strState.isEmpty() && blnSingleCopy) {
+        lock = std::make_unique<QLockFile>(LockFileFor(strState));
+        lock->setStaleLockTime(0);  // only a dead owner makes a lock stale
+        if (!lock->tryLock(0)) {
+            lock.reset();
+            return false;
+        }
+    }
+    strStateFile = strState;
+    strDialogFolder = QDir::currentPath();
+    keystrokes.Configure();
+    if (TrayAvailable()) tray->Show();
+    if (!strStateFile.isEmpty()) machine.stateFile(Encoded(strStateFile));
+    blnStarted = true;
+    // Reads the state file and shows the status cell and the display.
+    keystrokes.Start(strStateFile.isEmpty() ? std::string() : Encoded(strStateFile));
+
+    setWindowTitle(QString::fromLatin1(ProductName));
+    show();
+    PlaceBottomRight(*this);
+    Restored();
+    activateWindow();
+    setFocus();
+    return true;
+}
+
+void frmOrvane::SaveState() {
+    if (!blnStarted || strStateFile.isEmpty()) return;
+    keystrokes.ShutDown(Encoded(strStateFile));
+}
+
+void frmOrvane::SideWindows(clsSideWindows* windows) {
+    side = windows;
+    panelItems[2]->setEnabled(side != nullptr);
+    panelItems[3]->setEnabled(side != nullptr);
+}
+
+bool frmOrvane::TrayAvailable() const {
+    return trayOverride.value_or(QSystemTrayIcon::isSystemTrayAvailable());
+}
+
+// ---- Closing ------------------------------------------------------------------------------
+
+void frmOrvane::Exit() {
+    blnExit = true;
+    ledDisplay->Enabled(false);  // the display keeps its last image
+    close();
+}
+
+void frmOrvane::closeEvent(QCloseEvent* event) {
+    if (blnClosing) {
+        event->accept();
+        return;
+    }
+    if (!blnExit && TrayAvailable()) {
+        // The user closed the window: it goes to the notification area and the calculator
+        // lives on there.
+        ToTray();
+        event->ignore();
+        return;
+    }
+    blnClosing = true;
+    if (side != nullptr) side->Close();
+    ledDisplay->Enabled(false);
+    setEnabled(false);
+    QCoreApplication::processEvents();
+    keystrokes.Halt();  // ends every wait and run
+    event->accept();
+    emit closed();
+}
+
+void frmOrvane::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || blnClosing) return;
+    if (isMinimized()) {
+        ToTray();
+    } else if (trayItems[0]->isEnabled() && isVisible()) {
+        Restored();
+    }
+}
+
+// ---- Commands from outside --------------------------------------------------------------------
+
+void frmOrvane::LoadFile(const QString& strFile) {
+    machine.busy(false);
+    keystrokes.LoadFile(Encoded(strFile));
+    std::string strNone;
+    keystrokes.ExecuteKey(strNone);
+}
+
+void frmOrvane::Click(int16_t intCode) {
+    if (intCode >= 91 && intCode <= 94) {
+        keystrokes.SwitchUp(intCode, LeftButton);
+        return;
+    }
+    ctlPushButton* button = ctlButton(intCode);
+    // The release waits in the event queue; a key that starts a program meets it while the
+    // program waits for its key to come up.
+    if (button != nullptr) {
+        QTimer::singleShot(0, button, [button] { button->MouseUp(LeftButton, 0, 0, 0); });
+        button->MouseDown(LeftButton, 0, 0, 0);
+    } else {
+        // A code without a key of its own goes to the keystroke layer as it is.
+        QTimer::singleShot(0, this, [this, intCode] { keystrokes.ButtonUp(intCode, LeftButton); });
+        keystrokes.ButtonDown(intCode, LeftButton, 0);
+    }
+    QCoreApplication::processEvents();  // a refused press has not let the release run yet
+}
+
+// ---- PC keyboard ------------------------------------------------------------------------------
+
+void frmOrvane::keyPressEvent(QKeyEvent* event) {
+    KeyDown(event);
+}
+
+void frmOrvane::keyReleaseEvent(QKeyEvent* event) {
+    KeyUp(event);
+}
+
+bool frmOrvane::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            KeyDown(static_cast<QKeyEvent*>(event));
+            return true;
+        case QEvent::KeyRelease:
+            KeyUp(static_cast<QKeyEvent*>(event));
+            return true;
+        case QEvent::MouseButtonRelease:
+            // Where a right-button release on a control happened, for the panel menu.
+            lastRelease = mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition());
+            return false;
+        default:
+            return QWidget::eventFilter(watched, event);
+    }
+}
+
+void frmOrvane::KeyDown(QKeyEvent* event) {
+    event->accept();
+    const PcKey key = PcKeyFromQt(event->key(), event->modifiers());
+    if (!event->isAutoRepeat()) {
+        lastKey = key;
+        lastScanCode = event->nativeScanCode();
+    }
+    keystrokes.FormKeyDown(key.intKey, key.intShift);
+}
+
+void frmOrvane::KeyUp(QKeyEvent* event) {
+    event->accept();
+    // A held key repeats only its press; its release comes once, at the end.
+    if (event->isAutoRepeat()) return;
+    // The release of the key last pressed names it as its press did, even when Shift came up
+    // first and the key now reads as another character ("8" for "*").
+    const PcKey released = PcKeyFromQt(event->key(), event->modifiers());
+    const bool blnSame = (lastScanCode != 0 && event->nativeScanCode() == lastScanCode) ||
+                         released.intKey == lastKey.intKey;
+    const PcKey key = blnSame ? lastKey : released;
+    keystrokes.FormKeyUp(key.intKey, key.intShift);
+}
+
+}  // namespace orvane

@@ -1,0 +1,180 @@
+// The panel table and the window built from it: every key, legend, strip label, switch label
+// and status cell at its place with its texts and colours, and the fixed shapes painted
+// behind them.
+#include <QImage>
+#include <set>
+
+#include "modColor.h"
+#include "modPanelLayout.h"
+#include "windowFixture.h"
+
+namespace orvane::testing {
+namespace {
+
+QRect Pixels(const TwipsRect& place) {
+    auto px = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
+    return {px(place.left), px(place.top), px(place.width), px(place.height)};
+}
+
+bool Inside(const TwipsRect& inner, const TwipsRect& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top &&
+           inner.left + inner.width <= outer.left + outer.width &&
+           inner.top + inner.height <= outer.top + outer.height;
+}
+
+bool Overlap(const TwipsRect& a, const TwipsRect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+TEST(PanelTable, HoldsThirtyFiveDistinctKeysInsideTheKeyField) {
+    std::set<int16_t> codes;
+    for (const KeyPlace& key : PanelKeys) {
+        SCOPED_TRACE(key.code);
+        EXPECT_TRUE(codes.insert(key.code).second);
+        EXPECT_TRUE(Inside(KeyRect(key), BorderPlace));
+        for (const KeyPlace& other : PanelKeys) {
+            if (other.code != key.code) {
+                EXPECT_FALSE(Overlap(KeyRect(key), KeyRect(other))) << other.code;
+            }
+        }
+        // Digits are 0 to 9; every other code is its row and its column.
+        if (key.code > 9) {
+            EXPECT_EQ(key.code / 10, key.row);
+        }
+    }
+    EXPECT_EQ(codes.size(), 35u);
+    for (int16_t intDigit = 0; intDigit <= 9; ++intDigit)
+        EXPECT_NE(FindKey(intDigit), nullptr);
+    EXPECT_EQ(FindKey(57), nullptr);
+}
+
+TEST(PanelTable, GivesTheKeysTheirColourSetsAndFonts) {
+    struct Case {
+        int16_t code;
+        int16_t color;
+        bool white;
+        double points;
+    };
+    const Case cases[] = {{31, 1, false, 6},   {32, 2, false, 6}, {35, 0, true, 6},
+                          {11, 6, true, 6},    {41, 6, true, 6},  {7, 8, false, 6.75},
+                          {51, 6, true, 6.75}, {84, 8, false, 6}, {0, 8, false, 6.75}};
+    for (const Case& c : cases) {
+        const KeyPlace* key = FindKey(c.code);
+        ASSERT_NE(key, nullptr) << c.code;
+        EXPECT_EQ(key->color, c.color) << c.code;
+        EXPECT_EQ(key->blnWhiteText, c.white) << c.code;
+        EXPECT_EQ(KeyPoints(*key), c.points) << c.code;
+    }
+    EXPECT_EQ(KeyRect(*FindKey(41)).width, 1035);
+    EXPECT_EQ(KeyRect(*FindKey(9)).left, 2220);
+    EXPECT_EQ(KeyRect(*FindKey(84)).top, 5715);
+}
+
+TEST(PanelTable, PlacesTheLegendsBelowTheirKeys) {
+    const KeyPlace& key44 = *FindKey(44);
+    const TwipsRect prgm = LegendRect(key44, key44.function);
+    EXPECT_EQ(prgm.left, 2310);
+    EXPECT_EQ(prgm.top, 3765);
+    EXPECT_EQ(prgm.width, 555);
+    EXPECT_EQ(prgm.height, 225);
+    const KeyPlace& key3 = *FindKey(3);
+    EXPECT_EQ(LegendRect(key3, key3.alternate).width, 375);
+    EXPECT_EQ(LegendRect(key3, key3.function).width, 315);
+    EXPECT_EQ(LegendPointsOf(*FindKey(11)), 6.75);
+    EXPECT_EQ(LegendPointsOf(*FindKey(21)), 6);
+    for (const KeyPlace& key : PanelKeys) {
+        for (const LegendPlace* legend : {&key.function, &key.alternate}) {
+            if (legend->text == nullptr) continue;
+            const TwipsRect place = LegendRect(key, *legend);
+            EXPECT_GE(place.top, KeyRect(key).top + KeyRect(key).height - 30) << key.code;
+            // Within the key field's width and above the status cells.
+            const TwipsRect field{BorderPlace.left, BorderPlace.top, BorderPlace.width,
+                                  StatusPlaces[0].top - BorderPlace.top};
+            EXPECT_TRUE(Inside(place, field)) << key.code << " " << legend->text;
+        }
+    }
+    const TwipsRect strip = StripPlace(23);
+    EXPECT_EQ(strip.left, 1235);
+    EXPECT_EQ(strip.top, 1160);
+    EXPECT_EQ(StripPlace(15).top, 1315);
+    EXPECT_EQ(StripPlace(15).left, 2315);
+}
+
+TEST_F(WindowTest, BuildsEveryKeyAndLegendFromTheTable) {
+    EXPECT_EQ(window->size(), QSize(201, 445));
+    EXPECT_EQ(window->windowTitle(), "Orvane");
+    for (const KeyPlace& key : PanelKeys) {
+        SCOPED_TRACE(key.code);
+        ctlPushButton* button = window->ctlButton(key.code);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->geometry(), Pixels(KeyRect(key)));
+        EXPECT_EQ(button->Text(), QString::fromUtf8(key.legend));
+        EXPECT_EQ(button->Shift(), QString::fromUtf8(key.front));
+        EXPECT_EQ(button->Color(), key.color);
+        EXPECT_EQ(button->ForeColor(), key.blnWhiteText ? 0x00FFFFFFu : 0u);
+        EXPECT_EQ(button->AlternateColor(), 0u);
+        EXPECT_EQ(button->BackColor(), 0x00808080u);
+        EXPECT_EQ(button->Appearance(), 1);
+        EXPECT_TRUE(button->Font().bold());
+        ctlLabel* function = window->lblFunction(key.code);
+        ASSERT_EQ(function != nullptr, key.function.text != nullptr);
+        if (function != nullptr) {
+            EXPECT_EQ(function->text(), QString::fromUtf8(key.function.text));
+            EXPECT_EQ(function->geometry(), Pixels(LegendRect(key, key.function)));
+            EXPECT_EQ(function->palette().color(QPalette::WindowText),
+                      ColorFromCode(FunctionColor));
+        }
+        ctlLabel* alternate = window->lblAlternate(key.code);
+        ASSERT_EQ(alternate != nullptr, key.alternate.text != nullptr);
+        if (alternate != nullptr) {
+            EXPECT_EQ(alternate->text(), QString::fromUtf8(key.alternate.text));
+            EXPECT_EQ(alternate->palette().color(QPalette::WindowText),
+                      ColorFromCode(AlternateColor));
+        }
+    }
+    // Where a legend touches its key, the key lies on top.
+    EXPECT_EQ(window->childAt(Pixels(KeyRect(*FindKey(11))).bottomLeft() + QPoint(15, -1)),
+              window->ctlButton(11));
+}
+
+TEST_F(WindowTest, ShowsTheSwitchesTheEmptyStripAndTheStatusCells) {
+    const char* captions[] = {"OFF", "ON", "PRGM", "RUN"};
+    for (int16_t intCode = 91; intCode <= 94; ++intCode) {
+        EXPECT_EQ(window->lblSwitch(intCode)->text(), captions[intCode - 91]);
+        EXPECT_EQ(window->lblSwitch(intCode)->geometry(),
+                  Pixels(PanelSwitches[intCode - 91].place));
+    }
+    const char* lower[] = {"1/x", "V\u00AF\u00AF", "yX", "R v", "X - Y"};
+    for (int16_t p = 0; p < 5; ++p) {
+        ctlLabel* label = window->lblLabel(static_cast<int16_t>(11 + p));
+        EXPECT_EQ(label->text(), QString::fromUtf8(lower[p]));
+        EXPECT_FALSE(label->autoFillBackground());  // transparent, white print
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+        EXPECT_EQ(window->lblLabel(static_cast<int16_t>(21 + p))->text(), "");
+        EXPECT_EQ(label->geometry(), Pixels(StripPlace(static_cast<int16_t>(11 + p))));
+    }
+    EXPECT_EQ(window->lblStatus(0)->geometry(), QRect(0, 428, 148, 17));
+    EXPECT_EQ(window->lblStatus(1)->geometry(), QRect(148, 428, 54, 17));
+    EXPECT_EQ(window->lblStatus(1)->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(Display(), " 0.00");
+    EXPECT_TRUE(window->display().Enabled());
+    EXPECT_EQ(window->display().geometry(), Pixels(DisplayPlace));
+}
+
+TEST_F(WindowTest, PaintsTheBezelTheFrameAndTheSwitchBars) {
+    const QImage image = window->grab().toImage();
+    auto at = [&](int x, int y) { return QColor(image.pixel(x, y)); };
+    EXPECT_EQ(at(1, 200), QColor(67, 52, 49));  // the panel
+    EXPECT_EQ(at(3, 10), QColor(Qt::black));    // the bezel above the display
+    EXPECT_EQ(at(10, 30), ColorFromCode(DisplayBackColor));
+    EXPECT_EQ(at(4, 200), QColor(224, 224, 224));  // the frame's left line, 2 pixels
+    EXPECT_EQ(at(5, 200), QColor(224, 224, 224));
+    EXPECT_EQ(at(6, 200), QColor(67, 52, 49));
+    EXPECT_EQ(at(10, 72), QColor(224, 224, 224));   // its top line, left of the switches
+    EXPECT_EQ(at(190, 72), QColor(224, 224, 224));  // and right of them
+    EXPECT_EQ(at(50, 72), QColor(67, 52, 49));      // broken by the switch bars
+}
+
+}  // namespace
+}  // namespace orvane::testing
