@@ -87,6 +87,9 @@ ctlLabel* frmOrvane::BuildLegend(const KeyPlace& key, const LegendPlace& legend,
     label->Index(key.code);
     label->setGeometry(Pixels(LegendRect(key, legend)));
     label->setFont(PanelFont(LegendPointsOf(key)));
+    // The printed legends' capitals began two pixels below the label's top; DejaVu Sans's
+    // begin at one and a half, and in row 3 the key above covers the first two.
+    label->setContentsMargins(0, 1, 0, 0);
     label->setText(QString::fromUtf8(legend.text));
     TextColor(*label, color);
     connect(
