@@ -143,6 +143,7 @@ void frmOrvane::closeEvent(QCloseEvent* event) {
 
 void frmOrvane::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) LetGo();
     if (event->type() != QEvent::WindowStateChange || blnClosing) return;
     if (isMinimized()) {
         ToTray();
@@ -206,12 +207,29 @@ bool frmOrvane::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+void frmOrvane::LetGo() {
+    // A key held down while a dialog opens, or while the user turns to another window, is
+    // never released here: release it now, or the next press would be refused.
+    if (blnPcKeyDown) {
+        blnPcKeyDown = false;
+        keystrokes.FormKeyUp(lastKey.intKey, lastKey.intShift);
+    } else if (keystrokes.keyHeld()) {
+        keystrokes.ButtonUp(0, LeftButton);
+    }
+    // Child widgets are told of the lost activation only as WindowDeactivate, which the
+    // key controls do not watch: let their look go here.
+    for (int16_t intCode = 0; intCode < static_cast<int16_t>(buttons.size()); ++intCode) {
+        if (buttons[intCode] != nullptr && buttons[intCode]->Pressed()) showButton(intCode, false);
+    }
+}
+
 void frmOrvane::KeyDown(QKeyEvent* event) {
     event->accept();
     const PcKey key = PcKeyFromQt(event->key(), event->modifiers());
     if (!event->isAutoRepeat()) {
         lastKey = key;
         lastScanCode = event->nativeScanCode();
+        blnPcKeyDown = true;
     }
     keystrokes.FormKeyDown(key.intKey, key.intShift);
 }
@@ -226,6 +244,7 @@ void frmOrvane::KeyUp(QKeyEvent* event) {
     const bool blnSame = (lastScanCode != 0 && event->nativeScanCode() == lastScanCode) ||
                          released.intKey == lastKey.intKey;
     const PcKey key = blnSame ? lastKey : released;
+    if (blnSame) blnPcKeyDown = false;
     keystrokes.FormKeyUp(key.intKey, key.intShift);
 }
 

@@ -138,6 +138,7 @@ class frmOrvane : public QWidget, public clsHost {
     // The PC keyboard.
     void KeyDown(QKeyEvent* event);
     void KeyUp(QKeyEvent* event);
+    void LetGo();
 
     clsOrvane machine;
     clsKeys keystrokes;
@@ -169,6 +170,7 @@ class frmOrvane : public QWidget, public clsHost {
     // The PC key last pressed, so that its release names the same key.
     PcKey lastKey;
     quint32 lastScanCode = 0;
+    bool blnPcKeyDown = false;
 };
 
 }  // namespace orvane

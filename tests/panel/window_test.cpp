@@ -123,6 +123,20 @@ TEST_F(WindowTest, ARunningProgramLetsTheKeysStopIt) {
     EXPECT_EQ(window->keys().keys(), "");
 }
 
+TEST_F(WindowTest, AKeyHeldWhileADialogOpensIsLetGo) {
+    // f ENTER is W/DATA: its dialog opens while the mouse still holds the legend down, and
+    // the release goes to the dialog, never to the panel.
+    ModalDriver dialogs;
+    dialogs.Expect(Cancel());
+    ctlLabel* legend = window->lblFunction(41);
+    QTest::mousePress(legend, Qt::LeftButton, Qt::NoModifier, legend->rect().center());
+    EXPECT_EQ(dialogs.Seen(), 1);
+    EXPECT_FALSE(window->keys().keyHeld());
+    EXPECT_FALSE(window->ctlButton(41)->Pressed());
+    Click(7);  // the next press is taken
+    EXPECT_EQ(Display(), " 7.");
+}
+
 // ---- Menus --------------------------------------------------------------------------------
 
 TEST_F(WindowTest, RightClicksOpenThePanelMenuWithLoadInRunAndSaveInPrgm) {
