@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "clsPanelWindows.h"
 #include "frmOrvane.h"
 #include "modArguments.h"
 #include "modFile.h"
@@ -92,6 +93,7 @@ int main(int argc, char** argv) {
     if (!strState.isEmpty()) strState = QFileInfo(strState).absoluteFilePath();
 
     orvane::frmOrvane window;
+    new orvane::clsPanelWindows(window);  // the stack, registers, Options and About windows
     if (!window.Start(strState)) {
         Print(stderr,
               QStringLiteral("orvane: the calculator is already running (") + strState + ")\n");
