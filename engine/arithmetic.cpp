@@ -12,6 +12,7 @@
 #include "clsOrvane.h"
 #include "modMath.h"
 #include "modNumber.h"
+#include "modRounding.h"
 
 namespace orvane {
 
@@ -28,6 +29,13 @@ enum class Operation { add, subtract, multiply, divide };
 // for any operands the machine can hold, at the price of calling a few results overflow
 // that would just fit (1 x 9e99).
 bool Overflows(Operation operation, double a, double b) {
+    // Operands well inside the range cannot overflow, and the decimal orders cost a loop.
+    constexpr double Safe = 1e48;
+    const double x = std::fabs(a);
+    const double y = std::fabs(b);
+    if (x < Safe && y < Safe && (operation != Operation::divide || y == 0 || y > 1 / Safe)) {
+        return false;
+    }
     switch (operation) {
         case Operation::add:
             return DecimalExponent(a + b) > 100;
@@ -74,7 +82,7 @@ namespace {
 // Y op X with the overflow replacement, rounded: the new X of a stack operation.
 double StackResult(Operation operation, double y, double x) {
     const double result = Overflows(operation, y, x) ? Overflow : Combine(operation, y, x);
-    return RoundSig(result, 12);
+    return RoundKept(result, 12);
 }
 
 }  // namespace
@@ -126,7 +134,7 @@ int16_t UpdateRegister(Operation operation, std::vector<double>& registers, bool
     if (!valid) return errRegister;
     double& value = registers[RegisterSlot(number)];
     if (Overflows(operation, value, x)) return errOverflow;
-    value = RoundSig(Combine(operation, value, x), 12);
+    value = RoundKept(Combine(operation, value, x), 12);
     return 0;
 }
 

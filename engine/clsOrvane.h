@@ -347,6 +347,23 @@ private:
 
     std::string strStateFile;
     MessageHandler messageHandler;
+
+    // Kept for the speed of a running program. Where each code stands in program memory
+    // (program.cpp), rebuilt at the first search after any step has changed.
+    mutable std::vector<std::pair<std::string, int16_t>> labelIndex;
+    mutable bool blnLabelsStale = true;
+    void ProgramChanged() { blnLabelsStale = true; }
+    // The last result shown and its text (display.cpp): an X that has not changed since is
+    // neither rounded nor formatted again.
+    struct ShownResult {
+        double value = 0;
+        int16_t precision = -1;
+        int16_t width = 0;
+        uint8_t display = 0;
+        bool formatted = false;
+        char separator = 0;
+        std::string text;
+    } lastShown;
 };
 
 }  // namespace orvane

@@ -5,14 +5,17 @@
 // the support helpers), never printf's rounding of the binary value, so 1.005 in FIX 2 shows
 // 1.01 as typed. The separators are looked up at every call: the locale decides them.
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
 
 #include "clsOrvane.h"
 #include "modNumber.h"
+#include "modRounding.h"
 #include "modString.h"
 
 namespace orvane {
@@ -53,6 +56,47 @@ std::string ExponentField(int exponent) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "%c%02d", exponent < 0 ? '-' : ' ', std::abs(exponent));
     return buffer;
+}
+
+// Equal to the last bit: a zero of the other sign, or a NaN, is another value.
+bool SameBits(double a, double b) {
+    return std::bit_cast<uint64_t>(a) == std::bit_cast<uint64_t>(b);
+}
+
+// The integer digits of a whole number below 10^15, which has no more than that.
+std::size_t WholeDigits(double value, char* digits) {
+    auto whole = static_cast<uint64_t>(std::fabs(value));
+    char reversed[16];
+    std::size_t count = 0;
+    do {
+        reversed[count++] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    for (std::size_t i = 0; i < count; ++i)
+        digits[i] = reversed[count - 1 - i];
+    return count;
+}
+
+// The fixed text of a whole number from its digits, as FormatFixed makes it: the sign, the
+// digits grouped in threes when `grouped`, the separator and as many zeros as fit the width.
+std::string WholeText(double value, const char* digits, std::size_t count, int places, int width,
+                      bool grouped) {
+    const int order = value == 0 ? 0 : static_cast<int>(count);
+    const int shown = std::max(0, std::min(places, width - order));
+    std::string text(1, value < 0 ? '-' : ' ');
+    int groups = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (grouped && i > 0 && (count - i) % 3 == 0) {
+            text.push_back(OtherSeparator());
+            ++groups;
+        }
+        text.push_back(digits[i]);
+    }
+    text.push_back(DecimalSeparator());
+    text.append(shown, '0');
+    const int limit = std::max(0, width + 2 + groups);
+    if (text.size() > static_cast<std::size_t>(limit)) text.resize(limit);
+    return text;
 }
 
 // True when the value shows as nothing but zeros at that many decimals.
@@ -104,9 +148,24 @@ std::string clsOrvane::output() {
     if (intError < 0) return " Pr Error";
     if (programMode) return current();
     if (!blnNumberEntry) {
-        // A result keeps no more digits than the display shows once it has been seen.
-        stackX = RoundSig(stackX, displayWidth);
-        std::string text = FormatNumber(stackX, intPrecision, displayWidth);
+        // A result keeps no more digits than the display shows once it has been seen. A
+        // running program reads the display after every step, and X often stays as it was:
+        // X rounded already rounds to itself, and its text is still the one kept.
+        const char point = DecimalSeparator();
+        ShownResult& shown = lastShown;
+        if (!SameBits(stackX, shown.value) || shown.precision != intPrecision ||
+            shown.width != displayWidth || shown.display != intDisplay ||
+            shown.formatted != blnFormatted || shown.separator != point) {
+            stackX = RoundKept(stackX, displayWidth);
+            shown.text = FormatNumber(stackX, intPrecision, displayWidth);
+            shown.value = stackX;
+            shown.precision = intPrecision;
+            shown.width = displayWidth;
+            shown.display = intDisplay;
+            shown.formatted = blnFormatted;
+            shown.separator = point;
+        }
+        std::string text = shown.text;
         if (blnNegativeZero && !blnFormatted && !text.empty()) text[0] = '-';
         return text;
     }
@@ -157,6 +216,14 @@ std::string clsOrvane::FormatNumber(double value, int16_t decimals, int16_t widt
 
 std::string clsOrvane::FormatFixed(double value, int16_t decimals, int16_t width) const {
     const int places = std::max<int>(decimals, 0);
+    if (IsShortWhole(value, 15)) {
+        // A whole number: its digits are exact, nothing rounds, and zero or a number that
+        // fits the width never turns scientific. Counters and indexes mostly take this way.
+        char digits[16];
+        const std::size_t count = WholeDigits(value, digits);
+        const int order = value == 0 ? 0 : static_cast<int>(count);
+        if (order <= width) return WholeText(value, digits, count, places, width, blnFormatted);
+    }
     const double order = DecimalExponent(value);
     // Too many integer digits, or a value that would show as zero: scientific instead.
     if (value != 0 && (order > width || (std::fabs(value) < 1 && ShowsAsZero(value, places)))) {

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "clsOrvane.h"
 
@@ -22,6 +23,30 @@ std::string_view Trimmed(std::string_view text) {
     if (first == std::string_view::npos) return {};
     const std::size_t last = text.find_last_not_of(' ');
     return text.substr(first, last - first + 1);
+}
+
+using IndexEntry = std::pair<std::string, int16_t>;
+
+// Orders the index by code alone; a code's steps keep their rising order.
+struct CodeOrder {
+    bool operator()(const IndexEntry& entry, std::string_view code) const {
+        return entry.first < code;
+    }
+    bool operator()(std::string_view code, const IndexEntry& entry) const {
+        return code < entry.first;
+    }
+    bool operator()(const IndexEntry& a, const IndexEntry& b) const { return a.first < b.first; }
+};
+
+// Every non-empty step of memory, spare slot included, with its trimmed code, sorted by code
+// and then by step.
+void IndexSteps(const std::vector<std::string>& steps, std::vector<IndexEntry>& index) {
+    index.clear();
+    for (std::size_t slot = 0; slot < steps.size(); ++slot) {
+        const std::string_view code = Trimmed(steps[slot]);
+        if (!code.empty()) index.emplace_back(std::string(code), static_cast<int16_t>(slot));
+    }
+    std::stable_sort(index.begin(), index.end(), CodeOrder{});
 }
 
 }  // namespace
@@ -55,23 +80,39 @@ const std::string& clsOrvane::step() const {
 void clsOrvane::step(const std::string& strCode) {
     if (intCounter < 0 || intCounter >= static_cast<int>(programSteps.size())) return;
     programSteps[intCounter] = strCode;
+    ProgramChanged();
 }
 
 int16_t clsOrvane::search(const std::string& strCode) const {
     const std::string_view code = Trimmed(strCode);
     const int lastSlot = static_cast<int>(programSteps.size()) - 1;
-    const auto matches = [&](int slot) { return Trimmed(programSteps[slot]) == code; };
     // From the current step down to the end of the program first, so that a label the counter
     // stands on is found at once, then from the top of memory.
     const int from = std::max<int>(intCounter, 0);
     const int toUsed = std::min<int>(intUsed, lastSlot);
-    for (int slot = from; slot <= toUsed; ++slot) {
-        if (matches(slot)) return static_cast<int16_t>(slot);
-    }
     const int toCounter = std::min<int>(intCounter, lastSlot);
-    for (int slot = 0; slot <= toCounter; ++slot) {
-        if (matches(slot)) return static_cast<int16_t>(slot);
+    if (code.empty()) {
+        // Only empty steps match an empty code, and those the index leaves out.
+        for (int slot = from; slot <= toUsed; ++slot) {
+            if (Trimmed(programSteps[slot]).empty()) return static_cast<int16_t>(slot);
+        }
+        for (int slot = 0; slot <= toCounter; ++slot) {
+            if (Trimmed(programSteps[slot]).empty()) return static_cast<int16_t>(slot);
+        }
+        return static_cast<int16_t>(intSteps + 1);
     }
+    if (blnLabelsStale) {
+        IndexSteps(programSteps, labelIndex);
+        blnLabelsStale = false;
+    }
+    // The steps that hold the code, in rising order: the first one from the counter to the
+    // end of the program, or else the first one up to the counter.
+    const auto [first, last] =
+        std::equal_range(labelIndex.begin(), labelIndex.end(), code, CodeOrder{});
+    const auto fromCounter =
+        std::find_if(first, last, [from](const IndexEntry& entry) { return entry.second >= from; });
+    if (fromCounter != last && fromCounter->second <= toUsed) return fromCounter->second;
+    if (first != last && first->second <= toCounter) return first->second;
     return static_cast<int16_t>(intSteps + 1);
 }
 
@@ -97,6 +138,7 @@ int16_t clsOrvane::ins(const std::string& strOpCode) {
                            programSteps.begin() + intUsed + 1);
     }
     programSteps[intCounter] = strOpCode;
+    ProgramChanged();
     return 0;
 }
 
@@ -112,6 +154,7 @@ int16_t clsOrvane::del() {
     programSteps[intUsed].clear();
     --intUsed;
     --intCounter;  // show the step before the deleted one
+    ProgramChanged();
     return 0;
 }
 
@@ -119,6 +162,7 @@ int16_t clsOrvane::cl_prgm() {
     if (programMode) {
         std::fill(programSteps.begin() + 1, programSteps.begin() + intSteps + 1, std::string());
         intUsed = 0;
+        ProgramChanged();
     }
     intCounter = 0;
     std::fill(returnStack.begin(), returnStack.end(), 0);

@@ -58,6 +58,7 @@ void clsOrvane::reset() {
     std::fill(programSteps.begin() + 1, programSteps.begin() + intSteps + 1, std::string());
     intUsed = 0;
     intCounter = 0;
+    ProgramChanged();
     std::fill(returnStack.begin(), returnStack.end(), 0);
     std::fill(dataRegisters.begin(), dataRegisters.end(), 0.0);
     flagValues.assign(flagValues.size(), false);
@@ -97,6 +98,7 @@ void clsOrvane::steps(int16_t count) {
     programSteps.resize(intSteps + 2);
     // The spare slot beyond the last step must not keep a step of a larger memory.
     programSteps[intSteps + 1].clear();
+    ProgramChanged();
 }
 
 void clsOrvane::registers(int16_t count) {
@@ -148,6 +150,7 @@ void clsOrvane::dynamic(bool value) {
     if (value) {
         for (int i = EffectiveSteps() + 1; i <= intSteps; ++i)
             programSteps[i].clear();
+        ProgramChanged();
     }
 }
 

@@ -315,6 +315,7 @@ void clsOrvane::RestoreProgram(const clsIniFile& file) {
         programSteps[k] = StepFromText(file.read("Program", StepKey(k - intCounter), ""));
         if (!programSteps[k].empty()) intUsed = static_cast<int16_t>(k);
     }
+    ProgramChanged();
     for (int k = 0; k < intFlags; ++k) {
         flagValues[k] = BooleanValue(file.read("Program", FlagKey(k), "false")).value_or(false);
     }

@@ -1,0 +1,31 @@
+// RoundSig with a short way for whole numbers, which running programs make all the time (loop
+// counters, register numbers, sums of whole numbers). RoundSig goes through the decimal text
+// of the value; a whole number of no more digits than are kept is its own rounding, so it can
+// skip that, and the result is the same.
+#pragma once
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+#include "modNumber.h"
+
+namespace orvane {
+
+inline constexpr std::array<double, 16> PowersOfTen = {
+    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+// True when `value` is a whole number with at most `digits` digits (1 to 15); such a value is
+// exact in the 15-digit form that RoundSig starts from.
+inline bool IsShortWhole(double value, int16_t digits) {
+    return digits >= 1 && digits <= 15 && std::fabs(value) < PowersOfTen[digits] &&
+           value == std::trunc(value);
+}
+
+// The same as RoundSig(value, digits). A zero of either sign rounds to +0, as in RoundSig.
+inline double RoundKept(double value, int16_t digits) {
+    if (IsShortWhole(value, digits)) return value == 0 ? 0.0 : value;
+    return RoundSig(value, digits);
+}
+
+}  // namespace orvane
