@@ -74,8 +74,11 @@ bool frmOrvane::Start(const QString& strState, bool blnSingleCopy) {
         lock = std::make_unique<QLockFile>(LockFileFor(strState));
         lock->setStaleLockTime(0);  // only a dead owner makes a lock stale
         if (!lock->tryLock(0)) {
+            // Only a lock held by a running copy stops this one; where no lock can be made
+            // at all, the calculator runs without it rather than not at all.
+            const bool blnTaken = lock->error() == QLockFile::LockFailedError;
             lock.reset();
-            return false;
+            if (blnTaken) return false;
         }
     }
     strStateFile = strState;
