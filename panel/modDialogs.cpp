@@ -24,6 +24,9 @@ QString PatternExtension(const QString& strPattern) {
 namespace {
 
 QString Chosen(QFileDialog& dialog, QString& strFolder) {
+    // Qt's own dialog on every desktop: it adds the default extension before it asks about
+    // replacing a file, which not every native dialog does.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted) return {};
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return {};

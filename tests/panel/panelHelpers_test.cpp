@@ -187,6 +187,34 @@ TEST_F(DialogTest, SaveAddsTheExtensionOnlyToANameWithoutOne) {
     EXPECT_EQ(strFolderAfter, folder.filePath("old.cards"));
 }
 
+TEST_F(DialogTest, SaveAsksBeforeReplacingTheFileItWillReallyWrite) {
+    QFile existing(folder.filePath("mycard.crd"));
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("keep");
+    existing.close();
+    QPointer<QWidget> fileDialog;
+    QString strQuestion;
+    driver.Expect([&](QWidget* modal) {
+        fileDialog = modal;
+        ChooseFile("mycard")(modal);  // typed without the extension
+    });
+    driver.Expect([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        strQuestion = box->text();
+        box->button(QMessageBox::No)->click();
+        // Not replaced: the file dialog is still open; give up there.
+        QTimer::singleShot(0, [&fileDialog] {
+            if (!fileDialog.isNull()) qobject_cast<QDialog*>(fileDialog.data())->reject();
+        });
+    });
+    QString strFolder = folder.path();
+    EXPECT_EQ(SaveFileDialog(nullptr, "Save", "Card", "*.crd", strFolder), "");
+    EXPECT_TRUE(strQuestion.contains("mycard.crd")) << strQuestion.toStdString();
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(existing.readAll(), "keep");
+}
+
 TEST_F(DialogTest, OpenReturnsTheChosenFileOrNothing) {
     QFile file(folder.filePath("a.prg"));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
