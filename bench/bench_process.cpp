@@ -1,0 +1,234 @@
+// The whole-program measures: the calculator's programs as a user starts them, from the
+// command line and in the window (offscreen), each timed as a process, with the medians of
+// several interleaved runs.
+//
+//   bench_process BUILD [RUNS]    BUILD: the build folder; RUNS: runs of each command (11)
+//
+// - Headless and window runs of the 8 queens: the process time (user + system CPU) of the
+//   command that runs it, less that of the same command without the key that starts it. The
+//   window's run is at most 3 times the headless one.
+// - The window from start to exit with --screenshot against the smallest Qt widget program
+//   that shows a window and saves its picture: time and peak memory at most 1.5 times.
+// - The window's CPU use at rest and while a program runs at the Normal speed.
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+struct Sample {
+    double dblWall = 0;  // ms
+    double dblCpu = 0;   // ms, user + system
+    double dblPeak = 0;  // KB, peak resident memory
+};
+
+struct Command {
+    std::string strName;
+    std::vector<std::string> args;
+    std::vector<Sample> samples;
+};
+
+double Milliseconds(const timeval& time) {
+    return time.tv_sec * 1e3 + time.tv_usec / 1e3;
+}
+
+// Starts a program with its output to a file (or nowhere) and its messages nowhere.
+pid_t Spawn(const std::vector<std::string>& args, const std::string& strOutput = "/dev/null") {
+    std::vector<char*> argv;
+    for (const std::string& strArg : args)
+        argv.push_back(const_cast<char*>(strArg.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, strOutput.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+// One run to its end; false when it could not start or did not end well.
+bool Run(Command& command) {
+    const Clock::time_point start = Clock::now();
+    const pid_t pid = Spawn(command.args);
+    if (pid < 0) return false;
+    int status = 0;
+    rusage usage{};
+    if (wait4(pid, &status, 0, &usage) != pid) return false;
+    const double dblWall = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    command.samples.push_back({dblWall, Milliseconds(usage.ru_utime) + Milliseconds(usage.ru_stime),
+                               static_cast<double>(usage.ru_maxrss)});
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double Median(const Command& command, double Sample::*field) {
+    std::vector<double> values;
+    for (const Sample& sample : command.samples)
+        values.push_back(sample.*field);
+    return Median(values);
+}
+
+// The program steps that a headless run of a card from the key A carries out, as its dump
+// counts them; 0 when it cannot tell.
+double StepsOf(const std::string& strCli, const std::string& strCard, const fs::path& work) {
+    const std::string strOutput = (work / "dump.txt").string();
+    const pid_t pid =
+        Spawn({strCli, "--speed", "very-fast", "--load", strCard, "--dump", "11"}, strOutput);
+    int status = 0;
+    if (pid < 0 || waitpid(pid, &status, 0) != pid) return 0;
+    std::ifstream dump(strOutput);
+    std::string strLine;
+    while (std::getline(dump, strLine)) {
+        if (strLine.starts_with("STEPS=")) return std::stod(strLine.substr(6));
+    }
+    return 0;
+}
+
+// The CPU time a process has used so far, in ms, from /proc.
+double ProcessCpu(pid_t pid) {
+    std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+    std::string strLine;
+    std::getline(stat, strLine);
+    // The fields after the command name, which is in parentheses and may hold blanks.
+    std::istringstream fields(strLine.substr(strLine.rfind(')') + 2));
+    std::string strField;
+    double ticks = 0;
+    for (int field = 3; field <= 15 && fields >> strField; ++field) {
+        if (field == 14 || field == 15) ticks += std::stod(strField);
+    }
+    return ticks * 1000.0 / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+// The share of one core that a window uses over `seconds`, once it has settled; it is then
+// asked to end (SIGTERM, which the window takes as Exit).
+double CpuShare(const std::vector<std::string>& args, double dblSeconds) {
+    const pid_t pid = Spawn(args);
+    if (pid < 0) return -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    const double dblBefore = ProcessCpu(pid);
+    const Clock::time_point start = Clock::now();
+    std::this_thread::sleep_for(std::chrono::duration<double>(dblSeconds));
+    const double dblAfter = ProcessCpu(pid);
+    const double dblWall = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    kill(pid, SIGTERM);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return 100.0 * (dblAfter - dblBefore) / dblWall;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: bench_process BUILD [RUNS]\n");
+        return 2;
+    }
+    const fs::path build = fs::absolute(argv[1]);
+    const int intRuns = argc > 2 ? std::max(1, std::atoi(argv[2])) : 11;
+    const fs::path cards = ORVANE_BENCH_DIR;
+    const fs::path work = fs::temp_directory_path() / ("orvane-bench-" + std::to_string(getpid()));
+    fs::create_directories(work);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+
+    const std::string strCli = (build / "app/orvane-cli").string();
+    const std::string strWindow = (build / "app/orvane").string();
+    const std::string strMinimal = (build / "bench/bench_minimal").string();
+    const std::string strQueens = (cards / "queens.crd").string();
+    const std::string strSavage = (cards / "savage.crd").string();
+    const std::string strPicture = (work / "picture.png").string();
+
+    std::vector<Command> commands = {
+        {"cli queens", {strCli, "--speed", "very-fast", "--load", strQueens, "11"}, {}},
+        {"cli queens, no keys", {strCli, "--speed", "very-fast", "--load", strQueens}, {}},
+        {"cli savage", {strCli, "--speed", "very-fast", "--load", strSavage, "11"}, {}},
+        {"cli savage, no keys", {strCli, "--speed", "very-fast", "--load", strSavage}, {}},
+        {"window queens",
+         {strWindow, "--speed", "very-fast", "--load", strQueens, "--keys", "11", "--screenshot",
+          strPicture},
+         {}},
+        {"window queens, no keys",
+         {strWindow, "--speed", "very-fast", "--load", strQueens, "--screenshot", strPicture},
+         {}},
+        {"window start to exit", {strWindow, "--screenshot", strPicture}, {}},
+        {"minimal Qt program", {strMinimal, strPicture}, {}},
+    };
+    // Interleaved, so that every command meets the same conditions of the machine.
+    for (int run = 0; run < intRuns; ++run) {
+        for (Command& command : commands) {
+            if (!Run(command)) {
+                std::fprintf(stderr, "bench_process: %s failed\n", command.strName.c_str());
+                return 1;
+            }
+        }
+    }
+    std::map<std::string, const Command*> named;
+    std::printf("%-24s %10s %10s %10s   (medians of %d runs)\n", "command", "wall ms", "cpu ms",
+                "peak KB", intRuns);
+    for (const Command& command : commands) {
+        named[command.strName] = &command;
+        std::printf("%-24s %10.1f %10.1f %10.0f\n", command.strName.c_str(),
+                    Median(command, &Sample::dblWall), Median(command, &Sample::dblCpu),
+                    Median(command, &Sample::dblPeak));
+    }
+    auto cpu = [&](const char* strName) { return Median(*named[strName], &Sample::dblCpu); };
+    auto wall = [&](const char* strName) { return Median(*named[strName], &Sample::dblWall); };
+    auto peak = [&](const char* strName) { return Median(*named[strName], &Sample::dblPeak); };
+
+    const double QueensSteps = StepsOf(strCli, strQueens, work);
+    const double SavageSteps = StepsOf(strCli, strSavage, work);
+    const double dblCliQueens = cpu("cli queens") - cpu("cli queens, no keys");
+    const double dblCliSavage = cpu("cli savage") - cpu("cli savage, no keys");
+    const double dblWindowQueens = cpu("window queens") - cpu("window queens, no keys");
+    std::printf("\nheadless queens: %.1f ms, %.2f million steps/s (target at least 2)\n",
+                dblCliQueens, QueensSteps / dblCliQueens / 1e3);
+    std::printf("headless savage: %.1f ms, %.2f million steps/s\n", dblCliSavage,
+                SavageSteps / dblCliSavage / 1e3);
+    std::printf("window queens: %.1f ms, %.2f times the headless run (target at most 3)\n",
+                dblWindowQueens, dblWindowQueens / dblCliQueens);
+    std::printf(
+        "window start to exit: %.2f times the minimal program's time (cpu %.2f), "
+        "%.2f times its peak memory (targets at most 1.5)\n",
+        wall("window start to exit") / wall("minimal Qt program"),
+        cpu("window start to exit") / cpu("minimal Qt program"),
+        peak("window start to exit") / peak("minimal Qt program"));
+
+    // A window at rest, and one running the queens at the Normal speed.
+    const std::string strState = (work / "orvane.ini").string();
+    const double dblIdle = CpuShare({strWindow, "--state", strState}, 3);
+    const double dblNormal = CpuShare(
+        {strWindow, "--state", strState, "--speed", "normal", "--load", strQueens, "--keys", "11"},
+        3);
+    std::printf("window at rest: %.1f %% of one core; running at the Normal speed: %.1f %%\n",
+                dblIdle, dblNormal);
+    fs::remove_all(work);
+    return 0;
+}
