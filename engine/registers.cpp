@@ -13,6 +13,7 @@
 
 #include "clsOrvane.h"
 #include "modNumber.h"
+#include "modRounding.h"
 
 namespace orvane {
 
@@ -196,6 +197,13 @@ IndirectAddress clsOrvane::indirect() const {
     if (!std::isfinite(index)) {
         address.number = static_cast<int16_t>(MaxAddress);
         address.roundedCheck = address.numberCheck = MaxAddress;
+        return address;
+    }
+    if (IsShortWhole(index, displayWidth)) {
+        // A whole I, as loops keep it, is already all three numbers.
+        const double magnitude = std::fabs(index);
+        address.number = static_cast<int16_t>(std::min(magnitude, MaxAddress));
+        address.numberCheck = address.roundedCheck = magnitude;
         return address;
     }
     const double whole = std::floor(std::fabs(RoundSig(index, displayWidth)));

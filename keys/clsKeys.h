@@ -118,7 +118,7 @@ class clsKeys {
     void Flag3Rule();
     void GotoStep(std::string& strText);
     void EndOfCode();
-    const char* ModeStatus() const;
+    const std::string& ModeStatus() const;
     void Show(const std::string& strText);
     void EmptyStepAsStop();
 

@@ -265,9 +265,13 @@ void clsKeys::EndOfCode() {
     host.yield();
 }
 
-const char* clsKeys::ModeStatus() const {
-    if (machine.run()) return AngleModeText(machine.mode());
-    return machine.insert() ? " INS" : "";
+const std::string& clsKeys::ModeStatus() const {
+    // Made once: the cell is written after every code, and a program runs many.
+    static const std::string strModes[] = {AngleModeText(0), AngleModeText(1), AngleModeText(2)};
+    static const std::string strInsert = " INS";
+    static const std::string strNone;
+    if (machine.run()) return machine.mode() <= 2 ? strModes[machine.mode()] : strNone;
+    return machine.insert() ? strInsert : strNone;
 }
 
 void clsKeys::Show(const std::string& strText) {

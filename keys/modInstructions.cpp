@@ -2,6 +2,7 @@
 #include "modInstructions.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <unordered_map>
 #include <vector>
@@ -12,11 +13,17 @@ namespace orvane {
 
 namespace {
 
-// Hashing by string_view lets a lookup take the pending text without copying it.
+// Hashing by string_view lets a lookup take the pending text without copying it. The texts
+// are a few digits and blanks, looked up at every step a program runs: a short FNV-1a does.
 struct TextHash {
     using is_transparent = void;
     size_t operator()(std::string_view strText) const {
-        return std::hash<std::string_view>{}(strText);
+        uint64_t hash = 14695981039346656037ull;
+        for (char c : strText) {
+            hash ^= static_cast<unsigned char>(c);
+            hash *= 1099511628211ull;
+        }
+        return static_cast<size_t>(hash);
     }
 };
 

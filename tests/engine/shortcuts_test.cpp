@@ -1,6 +1,7 @@
 // The engine's short ways for running programs give exactly what the long ways give: the
 // rounding of whole numbers, the fixed text of whole numbers, the display text kept for an X
-// that has not changed, and the overflow test of the four operations.
+// that has not changed, the overflow test of the four operations and the register that (i)
+// addresses.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -389,6 +390,29 @@ TEST(OverflowTest, RegisterArithmeticFollowsTheRule) {
         EXPECT_EQ(engine.error(), overflows ? errOverflow : 0) << register0 << " x " << x;
         EXPECT_EQ(engine.registerValue(0),
                   overflows ? dblRegister : RoundSig(dblRegister * dblX, 12));
+    }
+}
+
+// ---- The register that (i) addresses ------------------------------------------------------
+
+TEST(IndirectTest, WholeAndFractionalIAddressAsDefined) {
+    SetDecimalSeparator('.');
+    const char* const numbers[] = {
+        "0",   "3",     "-3",    "25",   "26",    "25.6", "3.99999999999", "2.5",        "-2.5",
+        "1e4", "32767", "32768", "1e12", "-1e12", "9e99", "0.4",           "99999999999"};
+    for (const char* number : numbers) {
+        clsOrvane engine;
+        engine.registers(26);
+        engine.Index(25);
+        Key(engine, number);
+        engine.sto(25);
+        const double i = engine.registerValue(25);
+        const IndirectAddress address = engine.indirect();
+        // The whole part of |I| at ten digits, and |I| rounded half up to a whole number.
+        const double whole = std::floor(std::fabs(RoundSig(i, 10)));
+        EXPECT_EQ(address.number, static_cast<int16_t>(std::min(whole, 32767.0))) << number;
+        EXPECT_EQ(address.numberCheck, whole) << number;
+        EXPECT_EQ(address.roundedCheck, std::stod(FixedDigits(i, 0))) << number;
     }
 }
 
