@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "clsOrvane.h"
+#include "engineFixture.h"
 #include "modNumber.h"
 
 namespace orvane {
@@ -17,62 +18,15 @@ constexpr double Largest = 9.99999999999e99;
 
 using Operation = int16_t (clsOrvane::*)();
 
-// Keys a number as a user would: the mantissa's digits and point, CHS for a minus sign, then
-// EEX, the exponent's digits and CHS for a negative exponent ("-1.5e-7").
-void Key(clsOrvane& calc, std::string_view number) {
-    const size_t e = number.find('e');
-    std::string_view mantissa = number.substr(0, e);
-    const bool negative = !mantissa.empty() && mantissa.front() == '-';
-    if (negative) mantissa.remove_prefix(1);
-    for (char c : mantissa)
-        calc.read(std::string(1, c == '.' ? DecimalSeparator() : c));
-    if (negative) calc.chs();
-    if (e == std::string_view::npos) return;
-    std::string_view exponent = number.substr(e + 1);
-    calc.eex();
-    const bool negativeExponent = !exponent.empty() && exponent.front() == '-';
-    if (negativeExponent) exponent.remove_prefix(1);
-    for (char c : exponent)
-        calc.read(std::string(1, c));
-    if (negativeExponent) calc.chs();
-}
-
-double Number(std::string_view text) {
-    return std::stod(std::string(text));
-}
-
-class Arithmetic : public ::testing::Test {
+class Arithmetic : public EngineTest {
   protected:
-    void SetUp() override { calc.registers(26); }
-
-    // Keys the levels from the deepest to X, with ENTER between them. LAST X is first set to
-    // `last` so that a test can tell whether the operation touched it.
-    void Load(std::initializer_list<std::string_view> levels, std::string_view last = "77") {
-        Key(calc, last);
-        calc.abs_();
-        bool first = true;
-        for (std::string_view level : levels) {
-            if (!first) calc.enter();
-            Key(calc, level);
-            first = false;
-        }
-    }
-
-    double X() const { return calc.stackValue(0); }
-    double Y() const { return calc.stackValue(1); }
-    double Z() const { return calc.stackValue(2); }
-    double T() const { return calc.stackValue(3); }
-    double LastX() const { return calc.stackValue(4); }
-
     // The end-of-operation rule: the next number pushes, and no entry goes on.
     void ExpectOperationEnded() const {
-        EXPECT_TRUE(calc.stackLift());
-        EXPECT_FALSE(calc.numberEntry());
-        EXPECT_FALSE(calc.exponentEntry());
-        EXPECT_FALSE(calc.pointEntered());
+        EXPECT_TRUE(engine.stackLift());
+        EXPECT_FALSE(engine.numberEntry());
+        EXPECT_FALSE(engine.exponentEntry());
+        EXPECT_FALSE(engine.pointEntered());
     }
-
-    clsOrvane calc;
 };
 
 // ---- Two-number operations on the stack ------------------------------------------------
@@ -114,8 +68,8 @@ TEST_F(Arithmetic, TwoNumberOperationsDropTheStackAndDuplicateT) {
     for (const TwoNumberCase& c : cases) {
         SCOPED_TRACE(c.what);
         Load({"4", "3", c.y, c.x});
-        (calc.*c.operation)();
-        EXPECT_EQ(calc.error(), 0);
+        (engine.*c.operation)();
+        EXPECT_EQ(engine.error(), 0);
         EXPECT_EQ(X(), c.expected);
         EXPECT_EQ(Y(), 3);
         EXPECT_EQ(Z(), 4);
@@ -150,11 +104,11 @@ TEST_F(Arithmetic, FailuresSetErrMathAndChangeNoNumber) {
     };
     for (const FailureCase& c : cases) {
         SCOPED_TRACE(c.what);
-        calc.cl_err();
+        engine.cl_err();
         Load({"4", "3", c.y, c.x});
         const double x = X();
-        (calc.*c.operation)();
-        EXPECT_EQ(calc.error(), errMath);
+        (engine.*c.operation)();
+        EXPECT_EQ(engine.error(), errMath);
         EXPECT_EQ(X(), x);
         EXPECT_EQ(Y(), Number(c.y));
         EXPECT_EQ(Z(), 3);
@@ -166,19 +120,19 @@ TEST_F(Arithmetic, FailuresSetErrMathAndChangeNoNumber) {
 
 TEST_F(Arithmetic, AnErrorStaysUntilClearedAndTheStackSurvivesIt) {
     Load({"5", "0"});
-    calc.divide();
-    EXPECT_EQ(calc.output(), "  Error 0");
-    calc.cl_err();
-    EXPECT_EQ(calc.error(), 0);
+    engine.divide();
+    EXPECT_EQ(engine.output(), "  Error 0");
+    engine.cl_err();
+    EXPECT_EQ(engine.error(), 0);
     EXPECT_EQ(X(), 0);
     EXPECT_EQ(Y(), 5);
 }
 
 TEST_F(Arithmetic, AQuotientKeepsTwelveDigitsUntilTheDisplayIsRead) {
     Load({"1", "3"});
-    calc.divide();
+    engine.divide();
     EXPECT_EQ(X(), 0.333333333333);
-    calc.output();
+    engine.output();
     EXPECT_EQ(X(), 0.3333333333);
 }
 
@@ -204,11 +158,11 @@ TEST_F(Arithmetic, RegisterArithmeticChangesOnlyTheRegister) {
     for (const RegisterCase& c : cases) {
         SCOPED_TRACE(c.what);
         Load({c.before});
-        calc.sto(3);
+        engine.sto(3);
         Load({"2", "1", "9", c.x});
-        (calc.*c.operation)(3);
-        EXPECT_EQ(calc.error(), 0);
-        EXPECT_EQ(calc.registerValue(3), c.expected);
+        (engine.*c.operation)(3);
+        EXPECT_EQ(engine.error(), 0);
+        EXPECT_EQ(engine.registerValue(3), c.expected);
         EXPECT_EQ(X(), Number(c.x));
         EXPECT_EQ(Y(), 9);
         EXPECT_EQ(Z(), 1);
@@ -240,13 +194,13 @@ TEST_F(Arithmetic, RegisterArithmeticFailuresLeaveTheRegister) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        calc.cl_err();
+        engine.cl_err();
         Load({c.before});
-        calc.sto(3);
+        engine.sto(3);
         Load({"2", "1", "9", c.x});
-        (calc.*c.operation)(c.number);
-        EXPECT_EQ(calc.error(), c.code);
-        EXPECT_EQ(calc.registerValue(3), Number(c.before));
+        (engine.*c.operation)(c.number);
+        EXPECT_EQ(engine.error(), c.code);
+        EXPECT_EQ(engine.registerValue(3), Number(c.before));
         EXPECT_EQ(X(), Number(c.x));
         EXPECT_EQ(Y(), 9);
         EXPECT_EQ(LastX(), 77);
@@ -256,9 +210,9 @@ TEST_F(Arithmetic, RegisterArithmeticFailuresLeaveTheRegister) {
 
 TEST_F(Arithmetic, AFractionalRegisterNumberNamesItsWholePart) {
     Load({"5"});
-    calc.add(25.6);  // 26 registers: 25.6 is accepted and means R25, the last one
-    EXPECT_EQ(calc.error(), 0);
-    EXPECT_EQ(calc.registerValue(25), 5);
+    engine.add(25.6);  // 26 registers: 25.6 is accepted and means R25, the last one
+    EXPECT_EQ(engine.error(), 0);
+    EXPECT_EQ(engine.registerValue(25), 5);
 }
 
 // ---- One-number functions --------------------------------------------------------------
@@ -290,8 +244,8 @@ TEST_F(Arithmetic, OneNumberFunctionsReplaceXAndSaveIt) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Load({"3", "2", "1", c.x});
-        (calc.*c.operation)();
-        EXPECT_EQ(calc.error(), 0);
+        (engine.*c.operation)();
+        EXPECT_EQ(engine.error(), 0);
         EXPECT_EQ(X(), c.expected);
         EXPECT_EQ(Y(), 1);
         EXPECT_EQ(Z(), 2);
@@ -309,8 +263,8 @@ TEST_F(Arithmetic, FactorialOfZeroAndOfSeventyOnLeaveLastX) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         Load({c.x});
-        calc.factorial();
-        EXPECT_EQ(calc.error(), 0);
+        engine.factorial();
+        EXPECT_EQ(engine.error(), 0);
         EXPECT_EQ(X(), c.expected);
         EXPECT_EQ(LastX(), 77);
     }
@@ -318,7 +272,7 @@ TEST_F(Arithmetic, FactorialOfZeroAndOfSeventyOnLeaveLastX) {
 
 TEST_F(Arithmetic, FactorialOfSixtyNineIsTheUnroundedProduct) {
     Load({"69"});
-    calc.factorial();
+    engine.factorial();
     EXPECT_NEAR(X() / 1.71122452428141e98, 1, 1e-14);
     EXPECT_EQ(LastX(), 69);
 }
@@ -340,8 +294,8 @@ TEST_F(Arithmetic, PercentAndPercentChangeKeepTheBaseInY) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         Load({"9", c.y, c.x});
-        (calc.*c.operation)();
-        EXPECT_EQ(calc.error(), 0);
+        (engine.*c.operation)();
+        EXPECT_EQ(engine.error(), 0);
         EXPECT_DOUBLE_EQ(X(), c.expected);
         EXPECT_EQ(Y(), Number(c.y));
         EXPECT_EQ(Z(), 9);
@@ -353,8 +307,8 @@ TEST_F(Arithmetic, PercentAndPercentChangeKeepTheBaseInY) {
 
 TEST_F(Arithmetic, PiPushesEvenAfterEnter) {
     Load({"2", "1"});
-    calc.enter();
-    calc.pi();
+    engine.enter();
+    engine.pi();
     EXPECT_EQ(X(), 3.14159265359);
     EXPECT_EQ(Y(), 1);
     EXPECT_EQ(Z(), 1);
@@ -388,11 +342,11 @@ TEST_F(Arithmetic, RoundLeavesWhatTheDisplayShows) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        calc.display(c.format);
-        calc.precision(c.digits);
+        engine.display(c.format);
+        engine.precision(c.digits);
         Load({c.x});
-        calc.round();
-        EXPECT_EQ(calc.error(), 0);
+        engine.round();
+        EXPECT_EQ(engine.error(), 0);
         EXPECT_DOUBLE_EQ(X(), c.expected);
         EXPECT_EQ(LastX(), Number(c.x));
         ExpectOperationEnded();
@@ -401,27 +355,27 @@ TEST_F(Arithmetic, RoundLeavesWhatTheDisplayShows) {
 
 TEST_F(Arithmetic, RoundReadsTheLocalesSeparators) {
     SetDecimalSeparator(',');
-    calc.display(0);
-    calc.precision(2);
+    engine.display(0);
+    engine.precision(2);
     Load({"1234.567"});  // keyed with ',' as the point
-    calc.round();
+    engine.round();
     SetDecimalSeparator('.');
     EXPECT_DOUBLE_EQ(X(), 1234.57);
 }
 
 TEST_F(Arithmetic, RandomNumbersRepeatAfterReset) {
-    calc.reset();
+    engine.reset();
     double first[5];
     for (double& value : first) {
-        calc.rand(0);
+        engine.rand(0);
         value = X();
         EXPECT_GE(value, 0);
         EXPECT_LT(value, 1);
     }
     EXPECT_NE(first[0], first[1]);
-    calc.reset();
+    engine.reset();
     for (double value : first) {
-        calc.rand(0);
+        engine.rand(0);
         EXPECT_EQ(X(), value);
     }
 }
@@ -434,24 +388,24 @@ TEST_F(Arithmetic, SeedingTakesTheTenMantissaDigitsOfX) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.x);
         Load({c.x});
-        calc.rand(1);
-        EXPECT_EQ(calc.randomSeed(), c.seed);
+        engine.rand(1);
+        EXPECT_EQ(engine.randomSeed(), c.seed);
         EXPECT_EQ(X(), Number(c.x));
         EXPECT_EQ(LastX(), Number(c.x));
     }
 
-    calc.pi();
-    calc.rand(1);
-    EXPECT_EQ(calc.randomSeed(), 3141592654);
+    engine.pi();
+    engine.rand(1);
+    EXPECT_EQ(engine.randomSeed(), 3141592654);
 }
 
 TEST_F(Arithmetic, TheSameSeedGivesTheSameNumbersAndAnotherSeedOthers) {
     auto draws = [&](const char* seed) {
         Load({seed});
-        calc.rand(1);
+        engine.rand(1);
         std::vector<double> values;
         for (int i = 0; i < 4; ++i) {
-            calc.rand(0);
+            engine.rand(0);
             values.push_back(X());
         }
         return values;
@@ -461,9 +415,9 @@ TEST_F(Arithmetic, TheSameSeedGivesTheSameNumbersAndAnotherSeedOthers) {
     EXPECT_NE(draws("43"), first);
     // The seed also holds for the next reset.
     Load({"42"});
-    calc.rand(1);
-    calc.reset();
-    calc.rand(0);
+    engine.rand(1);
+    engine.reset();
+    engine.rand(0);
     EXPECT_EQ(X(), first.front());
 }
 
@@ -485,20 +439,20 @@ TEST_F(Arithmetic, NothingHappensInProgramMode) {
         [](clsOrvane& c) { c.pi(); },
     };
     Load({"7"});
-    calc.sto(3);
+    engine.sto(3);
     Load({"4", "-3", "0.5", "0"});
-    calc.run(false);
-    const double seed = calc.randomSeed();
+    engine.run(false);
+    const double seed = engine.randomSeed();
     for (const auto& operation : operations)
-        operation(calc);
-    EXPECT_EQ(calc.error(), 0);
+        operation(engine);
+    EXPECT_EQ(engine.error(), 0);
     EXPECT_EQ(X(), 0);
     EXPECT_EQ(Y(), 0.5);
     EXPECT_EQ(Z(), -3);
     EXPECT_EQ(T(), 4);
     EXPECT_EQ(LastX(), 77);
-    EXPECT_EQ(calc.registerValue(3), 7);
-    EXPECT_EQ(calc.randomSeed(), seed);
+    EXPECT_EQ(engine.registerValue(3), 7);
+    EXPECT_EQ(engine.randomSeed(), seed);
 }
 
 }  // namespace

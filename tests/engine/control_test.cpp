@@ -4,25 +4,20 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "clsOrvane.h"
-#include "modNumber.h"
+#include "engineFixture.h"
 
 namespace orvane {
 namespace {
 
 // The engine as the main window configures it, in RUN mode, with a 60-step program of R/S
 // steps so that labels can be placed anywhere in it.
-class ProgramControl : public ::testing::Test {
+class ProgramControl : public EngineTest {
   protected:
     void SetUp() override {
-        engine.reset();
-        engine.steps(224);
-        engine.registers(26);
-        engine.Index(25);
-        engine.flags(4);
-        engine.wrap(true);
-        engine.insert(true);
+        EngineTest::SetUp();
         engine.run(false);
         for (int n = 1; n <= 60; ++n)
             engine.ins("84 ");
@@ -37,28 +32,17 @@ class ProgramControl : public ::testing::Test {
         engine.counter(keep);
     }
 
-    // Keys a number the way a user does: digits and the point, then CHS for a minus sign.
-    void Key(const std::string& number) {
-        for (const char c : number) {
-            if (c == '.') engine.read(std::string(1, DecimalSeparator()));
-            if (c >= '0' && c <= '9') engine.read(std::string(1, c));
-        }
-        if (number[0] == '-') engine.chs();
-    }
-
-    void KeyXY(const std::string& x, const std::string& y) {
+    void KeyXY(std::string_view x, std::string_view y) {
         Key(y);
         engine.enter();
         Key(x);
     }
 
-    void SetI(const std::string& value) {
+    void SetI(std::string_view value) {
         Key(value);
         engine.sto(25);
         engine.enter();  // the next number starts afresh
     }
-
-    clsOrvane engine;
 };
 
 // ---- Ranges -----------------------------------------------------------------------------
@@ -135,21 +119,24 @@ TEST_F(ProgramControl, ARefusedJumpKeepsTheRunState) {
 
 // ---- Jumps and calls by hand and while running ------------------------------------------
 
+// The three ways to move the counter to step 30.
+struct JumpTo30 {
+    const char* what;
+    void (*jump)(clsOrvane& engine);
+};
+const JumpTo30 JumpsTo30[] = {
+    {"gto", [](clsOrvane& e) { e.gto(30); }},
+    {"gsb", [](clsOrvane& e) { e.gsb(30); }},
+    {"counter", [](clsOrvane& e) { e.counter(30); }},
+};
+
 TEST_F(ProgramControl, AJumpByHandLeavesTheTargetToRunFirst) {
-    const struct {
-        const char* what;
-        std::function<void()> jump;
-    } cases[] = {
-        {"gto", [&] { engine.gto(30); }},
-        {"gsb", [&] { engine.gsb(30); }},
-        {"counter", [&] { engine.counter(30); }},
-    };
-    for (const auto& c : cases) {
+    for (const JumpTo30& c : JumpsTo30) {
         SCOPED_TRACE(c.what);
         engine.busy(false);
         KeyXY("4", "5");
         ASSERT_TRUE(engine.numberEntry());
-        c.jump();
+        c.jump(engine);
         EXPECT_EQ(engine.counter(), 30);
         EXPECT_TRUE(engine.advanceStep());
         EXPECT_TRUE(engine.stackLift());
@@ -161,20 +148,12 @@ TEST_F(ProgramControl, AJumpByHandLeavesTheTargetToRunFirst) {
 }
 
 TEST_F(ProgramControl, AJumpWhileRunningMakesTheTargetTheNextStep) {
-    const struct {
-        const char* what;
-        std::function<void()> jump;
-    } cases[] = {
-        {"gto", [&] { engine.gto(30); }},
-        {"gsb", [&] { engine.gsb(30); }},
-        {"counter", [&] { engine.counter(30); }},
-    };
-    for (const auto& c : cases) {
+    for (const JumpTo30& c : JumpsTo30) {
         SCOPED_TRACE(c.what);
         engine.busy(true);
         engine.counter(10);
         engine.inc();  // the step set by the runner's own move runs; now on step 10
-        c.jump();
+        c.jump(engine);
         EXPECT_EQ(engine.counter(), 30);
         EXPECT_FALSE(engine.advanceStep());
         engine.inc();

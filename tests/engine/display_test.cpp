@@ -6,79 +6,13 @@
 #include <string_view>
 
 #include "clsOrvane.h"
+#include "engineFixture.h"
 #include "modNumber.h"
 
 namespace orvane {
 namespace {
 
-class DisplayTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        SetDecimalSeparator('.');
-        // As the main window configures the engine at start.
-        engine.reset();
-        engine.steps(224);
-        engine.registers(26);
-        engine.Index(25);
-        engine.flags(4);
-        engine.En(19);
-        engine.Ex(14);
-        engine.Ex2(15);
-        engine.Ey(16);
-        engine.Ey2(17);
-        engine.Exy(18);
-        engine.precision(2);
-        engine.display(0);
-        engine.mode(1);
-        engine.wrap(true);
-        engine.insert(true);
-        engine.formatted(true);
-    }
-    void TearDown() override { SetDecimalSeparator('.'); }
-
-    // Keys by hand: digits, '.' the point, 'e' EEX, 'c' CHS, 'n' ENTER, '+' '*' '/' the
-    // operations, 'p' pi.
-    void Key(std::string_view keys) {
-        for (char k : keys) {
-            switch (k) {
-                case '.':
-                    engine.read(std::string(1, DecimalSeparator()));
-                    break;
-                case 'e':
-                    engine.eex();
-                    break;
-                case 'c':
-                    engine.chs();
-                    break;
-                case 'n':
-                    engine.enter();
-                    break;
-                case '+':
-                    engine.add();
-                    break;
-                case '*':
-                    engine.multiply();
-                    break;
-                case '/':
-                    engine.divide();
-                    break;
-                case 'p':
-                    engine.pi();
-                    break;
-                default:
-                    engine.read(std::string(1, k));
-                    break;
-            }
-        }
-    }
-    // Keys a number and ends the entry, so that the display shows X as a result.
-    void Place(std::string_view keys) {
-        Key(keys);
-        engine.cl_prefix();
-    }
-
-    clsOrvane engine;
-};
+class DisplayTest : public EngineTest {};
 
 TEST_F(DisplayTest, FormatsXInEveryModeAndLocale) {
     struct Case {
@@ -180,7 +114,7 @@ TEST_F(DisplayTest, FormatsXInEveryModeAndLocale) {
 }
 
 TEST_F(DisplayTest, ReadingTheDisplayRoundsXToTenDigits) {
-    Key("2n3/");
+    Keys("2n3/");
     EXPECT_EQ(engine.output(), " 0.67");
     EXPECT_EQ(engine.stackValue(0), 0.6666666667);
 
@@ -217,14 +151,14 @@ TEST_F(DisplayTest, ShowsTheEntryAsKeyed) {
     };
     for (const Case& c : cases) {
         SetUp();
-        Key(c.keys);
+        Keys(c.keys);
         ASSERT_TRUE(engine.numberEntry()) << c.keys;
         EXPECT_EQ(engine.output(), c.expected) << c.keys;
         EXPECT_EQ(engine.stackValue(0), c.x) << c.keys;
     }
     SetUp();
     SetDecimalSeparator(',');
-    Key("1234.5e3");
+    Keys("1234.5e3");
     EXPECT_EQ(engine.output(), " 1.234,5  +03");
 }
 
@@ -275,7 +209,7 @@ TEST_F(DisplayTest, FormattersTakeValuesBeyondTheDisplay) {
 }
 
 TEST_F(DisplayTest, MantissaShowsTenDigits) {
-    Key("p");
+    Keys("p");
     EXPECT_EQ(engine.mantissa(), " 3141592654");
     Place("0");
     EXPECT_EQ(engine.mantissa(), " 0000000000");

@@ -8,86 +8,30 @@
 #include <vector>
 
 #include "clsOrvane.h"
+#include "engineFixture.h"
 #include "modNumber.h"
 
 namespace orvane {
 namespace {
 
-class EntryTest : public ::testing::Test {
+class EntryTest : public EngineTest {
   protected:
     void SetUp() override {
-        SetDecimalSeparator('.');
-        // As the main window configures the engine at start.
-        engine.reset();
-        engine.steps(224);
-        engine.registers(26);
-        engine.Index(25);
-        engine.flags(4);
-        engine.En(19);
-        engine.Ex(14);
-        engine.Ex2(15);
-        engine.Ey(16);
-        engine.Ey2(17);
-        engine.Exy(18);
-        engine.precision(2);
-        engine.display(0);
-        engine.mode(1);
-        engine.wrap(true);
-        engine.insert(true);
-        engine.formatted(true);
+        EngineTest::SetUp();
         engine.cl_stk();
-    }
-    void TearDown() override { SetDecimalSeparator('.'); }
-
-    // Keys by hand: digits, '.' the point, 'e' EEX, 'c' CHS, 'b' backspace, 'n' ENTER.
-    void Key(std::string_view keys) {
-        for (char k : keys) {
-            switch (k) {
-                case '.':
-                    engine.read(std::string(1, DecimalSeparator()));
-                    break;
-                case 'e':
-                    engine.eex();
-                    break;
-                case 'c':
-                    engine.chs();
-                    break;
-                case 'b':
-                    engine.backspace();
-                    break;
-                case 'n':
-                    engine.enter();
-                    break;
-                default:
-                    engine.read(std::string(1, k));
-                    break;
-            }
-        }
-    }
-    // Keys a number and ends the entry as an operation would: X is a result.
-    void Place(std::string_view keys) {
-        Key(keys);
-        engine.cl_prefix();
     }
     // X = 1, Y = 2, Z = 3, T = 4, LAST X = 9.
     void FillStack() {
-        Key("0n9");
+        Keys("0n9");
         engine.add();
         engine.cl_stk();
-        Key("4n3n2n1");
+        Keys("4n3n2n1");
     }
-    double X() const { return engine.stackValue(0); }
-    double Y() const { return engine.stackValue(1); }
-    double Z() const { return engine.stackValue(2); }
-    double T() const { return engine.stackValue(3); }
-    double L() const { return engine.stackValue(4); }
     void ExpectNoEntry(const char* what) const {
         EXPECT_FALSE(engine.numberEntry()) << what;
         EXPECT_FALSE(engine.exponentEntry()) << what;
         EXPECT_FALSE(engine.pointEntered()) << what;
     }
-
-    clsOrvane engine;
 };
 
 // One key of a sequence and the state it must leave.
@@ -241,7 +185,7 @@ TEST_F(EntryTest, KeySequencesBuildTheEntryTexts) {
         SetDecimalSeparator(sequence.separator);
         engine.formatted(sequence.formatted);
         for (const Step& step : sequence.steps) {
-            Key(step.keys);
+            Keys(step.keys);
             const std::string where = std::string(sequence.name) + ", after " + step.keys;
             EXPECT_EQ(engine.entryText(), step.entry) << where;
             EXPECT_EQ(engine.exponentText(), step.exponent) << where;
@@ -252,22 +196,22 @@ TEST_F(EntryTest, KeySequencesBuildTheEntryTexts) {
 }
 
 TEST_F(EntryTest, BackspaceTakesBackThePointBeforeAnyDigit) {
-    Key("1234.5b");
+    Keys("1234.5b");
     EXPECT_TRUE(engine.pointEntered());
-    Key("b");
+    Keys("b");
     EXPECT_FALSE(engine.pointEntered());
-    Key("6");
+    Keys("6");
     EXPECT_EQ(engine.entryText(), " 12,346.");
 }
 
 TEST_F(EntryTest, BackspaceEndingTheEntryClearsXAndDisablesLift) {
     Place("7");
-    Key("12bb");
+    Keys("12bb");
     EXPECT_EQ(X(), 0);
     EXPECT_EQ(Y(), 7);
     EXPECT_FALSE(engine.stackLift());
     ExpectNoEntry("emptied");
-    Key("5");
+    Keys("5");
     EXPECT_EQ(Y(), 7) << "the next number replaces the cleared X";
     EXPECT_EQ(X(), 5);
 
@@ -289,10 +233,10 @@ TEST_F(EntryTest, TheFirstKeyOfAnEntryPushesAResult) {
         SetUp();
         Place("5");
         ASSERT_TRUE(engine.stackLift());
-        Key(c.keys);
+        Keys(c.keys);
         EXPECT_EQ(X(), c.x) << c.keys;
         EXPECT_EQ(Y(), 5) << c.keys;
-        Key("2");
+        Keys("2");
         EXPECT_EQ(Y(), 5) << c.keys << ": later keys do not push";
         EXPECT_EQ(Z(), 0) << c.keys;
     }
@@ -300,9 +244,9 @@ TEST_F(EntryTest, TheFirstKeyOfAnEntryPushesAResult) {
 
 TEST_F(EntryTest, EexFirstLeavesStackLiftAsItWas) {
     Place("5");
-    Key("e");
+    Keys("e");
     EXPECT_TRUE(engine.stackLift());
-    Key("3");
+    Keys("3");
     EXPECT_TRUE(engine.stackLift());
     EXPECT_EQ(Y(), 5);
     EXPECT_EQ(Z(), 0);
@@ -310,11 +254,11 @@ TEST_F(EntryTest, EexFirstLeavesStackLiftAsItWas) {
 }
 
 TEST_F(EntryTest, AfterEnterTheNextNumberReplacesX) {
-    Key("1234.5cn");
+    Keys("1234.5cn");
     EXPECT_EQ(X(), -1234.5);
     EXPECT_EQ(Y(), -1234.5);
     EXPECT_FALSE(engine.stackLift());
-    Key("7");
+    Keys("7");
     EXPECT_EQ(X(), 7);
     EXPECT_EQ(Y(), -1234.5);
     EXPECT_EQ(Z(), 0);
@@ -327,7 +271,7 @@ TEST_F(EntryTest, ChsOfAResult) {
     engine.chs();
     EXPECT_EQ(X(), -3);
     EXPECT_TRUE(engine.stackLift());
-    EXPECT_EQ(L(), 0) << "CHS does not touch LAST X";
+    EXPECT_EQ(LastX(), 0) << "CHS does not touch LAST X";
     engine.chs();
     EXPECT_EQ(X(), 3);
 
@@ -389,7 +333,7 @@ TEST_F(EntryTest, StackOperations) {
         EXPECT_EQ(Y(), c.y) << c.name;
         EXPECT_EQ(Z(), c.z) << c.name;
         EXPECT_EQ(T(), c.t) << c.name;
-        EXPECT_EQ(L(), 9) << c.name << " leaves LAST X";
+        EXPECT_EQ(LastX(), 9) << c.name << " leaves LAST X";
         EXPECT_EQ(engine.stackLift(), c.stackLift) << c.name;
         ExpectNoEntry(c.name);
         EXPECT_EQ(engine.error(), 0) << c.name;
@@ -397,11 +341,11 @@ TEST_F(EntryTest, StackOperations) {
 }
 
 TEST_F(EntryTest, SwapWithARegister) {
-    Key("7");
+    Keys("7");
     engine.swap(25);
     EXPECT_EQ(X(), 0);
     EXPECT_EQ(engine.registerValue(25), 7) << "x<>I exchanges X and I";
-    Key("3");
+    Keys("3");
     EXPECT_EQ(Y(), 0) << "stack lift is on after the exchange";
     engine.swap(25);
     EXPECT_EQ(X(), 7);
@@ -420,7 +364,7 @@ TEST_F(EntryTest, SwapWithAMissingRegisterChangesNothing) {
         engine.cl_err();
         Place("6");
         engine.swap(25);
-        Key("12");
+        Keys("12");
         engine.swap(number);
         EXPECT_EQ(engine.error(), errRegister) << number;
         EXPECT_EQ(X(), 12) << number;
@@ -432,7 +376,7 @@ TEST_F(EntryTest, SwapWithAMissingRegisterChangesNothing) {
 }
 
 TEST_F(EntryTest, ClearingTheError) {
-    Key("12");
+    Keys("12");
     engine.error(errMath);
     engine.cl_err();
     EXPECT_EQ(engine.error(), 0);
@@ -448,8 +392,8 @@ TEST_F(EntryTest, ClearingTheError) {
 TEST_F(EntryTest, ProgramModeChangesNothing) {
     FillStack();
     engine.swap(2.0);  // R2 = 1, X = 0
-    Key("5");          // X = 5, an entry
-    const double before[] = {X(), Y(), Z(), T(), L()};
+    Keys("5");         // X = 5, an entry
+    const double before[] = {X(), Y(), Z(), T(), LastX()};
     const std::string entry = engine.entryText();
     engine.run(false);
     const std::function<void(clsOrvane&)> operations[] = {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "clsOrvane.h"
+#include "engineFixture.h"
 
 namespace orvane {
 namespace {
@@ -13,16 +14,10 @@ namespace {
 const std::string lblA = "31 25 11 ";
 
 // The engine as the main window configures it, in PRGM mode with an empty memory.
-class ProgramMemory : public ::testing::Test {
+class ProgramMemory : public EngineTest {
   protected:
     void SetUp() override {
-        engine.reset();
-        engine.steps(224);
-        engine.registers(26);
-        engine.Index(25);
-        engine.flags(4);
-        engine.wrap(true);
-        engine.insert(true);
+        EngineTest::SetUp();
         engine.run(false);
     }
 
@@ -45,8 +40,6 @@ class ProgramMemory : public ::testing::Test {
             texts.push_back(engine.programStep(n));
         return texts;
     }
-
-    clsOrvane engine;
 };
 
 // ---- Recording --------------------------------------------------------------------------

@@ -2,65 +2,43 @@
 // texts of the side windows.
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "clsOrvane.h"
+#include "engineFixture.h"
 #include "modNumber.h"
 
 namespace orvane {
 namespace {
 
-class RegistersTest : public ::testing::Test {
+// An operation on a numbered register.
+using Operation = int16_t (clsOrvane::*)(int16_t);
+
+// A loop counter run on a register that holds `start`: the value it leaves and whether it
+// skips the next step.
+struct CounterCase {
+    const char* name;
+    Operation operation;
+    const char* start;
+    double result;
+    bool skips;
+};
+
+class RegistersTest : public EngineTest {
   protected:
-    void SetUp() override {
-        SetDecimalSeparator('.');
-        engine.reset();
-        engine.steps(224);
-        engine.registers(26);
-        engine.Index(25);
-        engine.flags(4);
-        engine.En(19);
-        engine.Ex(14);
-        engine.Ex2(15);
-        engine.Ey(16);
-        engine.Ey2(17);
-        engine.Exy(18);
-        engine.precision(2);
-        engine.display(0);
-    }
-    void TearDown() override { SetDecimalSeparator('.'); }
-
-    // Keys a number as the user would: "-1.5", "1e-11", "2.5e20".
-    void Key(std::string_view text) {
-        const std::string_view::size_type e = text.find('e');
-        const std::string_view mantissa = text.substr(0, e);
-        KeyDigits(mantissa);
-        if (e == std::string_view::npos) return;
-        engine.eex();
-        KeyDigits(text.substr(e + 1));
-    }
-
-    // Keys a number and stores it.
-    void Put(int16_t number, std::string_view text) {
-        Key(text);
-        engine.sto(number);
-    }
-
-    double R(int16_t number) const { return engine.registerValue(number); }
-    double S(int level) const { return engine.stackValue(level); }
-
-    clsOrvane engine;
-
-  private:
-    // Digits and the point, then CHS for a leading minus (of the mantissa or the exponent).
-    void KeyDigits(std::string_view text) {
-        const bool negative = !text.empty() && text[0] == '-';
-        if (negative) text.remove_prefix(1);
-        for (char c : text) {
-            engine.read(c == '.' ? std::string(1, DecimalSeparator()) : std::string(1, c));
+    // Each case on register `number`, with the program counter on step `at`.
+    void CheckCounters(std::span<const CounterCase> cases, int16_t number, int16_t at) {
+        for (const CounterCase& c : cases) {
+            SCOPED_TRACE(c.name);
+            engine.counter(at);
+            Put(number, c.start);
+            (engine.*c.operation)(number);
+            EXPECT_DOUBLE_EQ(R(number), c.result);
+            EXPECT_EQ(engine.counter(), c.skips ? at + 1 : at);
+            EXPECT_EQ(engine.error(), 0);
         }
-        if (negative) engine.chs();
     }
 };
 
@@ -117,7 +95,6 @@ TEST_F(RegistersTest, EveryRegisterFromZeroToIIsReachable) {
 TEST_F(RegistersTest, RegisterOutsideMemoryChangesNothing) {
     Put(4, "8");
     Key("3");  // an entry in progress, which a refused operation must not end
-    using Operation = int16_t (clsOrvane::*)(int16_t);
     const struct {
         const char* name;
         Operation operation;
@@ -175,14 +152,7 @@ TEST_F(RegistersTest, RclDuringEntryPushesTheKeyedNumber) {
 }
 
 TEST_F(RegistersTest, IszAndDszCountAndSkipOnZero) {
-    using Operation = int16_t (clsOrvane::*)(int16_t);
-    const struct {
-        const char* name;
-        Operation operation;
-        const char* start;
-        double result;
-        bool skips;
-    } cases[] = {
+    const CounterCase cases[] = {
         {"ISZ -1", &clsOrvane::isz, "-1", 0, true},
         {"ISZ 5", &clsOrvane::isz, "5", 6, false},
         {"ISZ -0.5", &clsOrvane::isz, "-0.5", 0.5, false},
@@ -190,19 +160,10 @@ TEST_F(RegistersTest, IszAndDszCountAndSkipOnZero) {
         {"DSZ 1.5", &clsOrvane::dsz, "1.5", 0.5, false},
         {"DSZ 0", &clsOrvane::dsz, "0", -1, false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        engine.counter(10);
-        Put(25, c.start);
-        (engine.*c.operation)(25);
-        EXPECT_DOUBLE_EQ(R(25), c.result);
-        EXPECT_EQ(engine.counter(), c.skips ? 11 : 10);
-        EXPECT_EQ(engine.error(), 0);
-    }
+    CheckCounters(cases, 25, 10);
 }
 
 TEST_F(RegistersTest, LoopCountersEndEntryButKeepStackLift) {
-    using Operation = int16_t (clsOrvane::*)(int16_t);
     for (Operation op : {&clsOrvane::isz, &clsOrvane::dsz, &clsOrvane::isg, &clsOrvane::dse}) {
         engine.cl_stk();
         Key("1");
@@ -219,14 +180,7 @@ TEST_F(RegistersTest, LoopCountersEndEntryButKeepStackLift) {
 }
 
 TEST_F(RegistersTest, IsgAndDseReadTheLoopControlNumber) {
-    using Operation = int16_t (clsOrvane::*)(int16_t);
-    const struct {
-        const char* name;
-        Operation operation;
-        const char* start;
-        double result;
-        bool skips;
-    } cases[] = {
+    const CounterCase cases[] = {
         {"ISG 1.00302 counts by 2 up to 3", &clsOrvane::isg, "1.00302", 3.00302, true},
         {"ISG 1.00502 stays below 5", &clsOrvane::isg, "1.00502", 3.00502, false},
         {"ISG 4.000 counts by 1 past 0", &clsOrvane::isg, "4.000", 5, true},
@@ -241,14 +195,7 @@ TEST_F(RegistersTest, IsgAndDseReadTheLoopControlNumber) {
         {"ISG 2.9999999", &clsOrvane::isg, "2.9999999", 3.9999999, true},
         {"DSE 2.9999999", &clsOrvane::dse, "2.9999999", 1.9999999, false},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        engine.counter(20);
-        Put(7, c.start);
-        (engine.*c.operation)(7);
-        EXPECT_DOUBLE_EQ(R(7), c.result);
-        EXPECT_EQ(engine.counter(), c.skips ? 21 : 20);
-    }
+    CheckCounters(cases, 7, 20);
 }
 
 TEST_F(RegistersTest, IsgLoopEndsWhenTheWholeValuePassesTheFinalValue) {

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "clsOrvane.h"
+#include "engineFixture.h"
 #include "modNumber.h"
 
 namespace orvane {
@@ -16,30 +17,6 @@ constexpr double Largest = 9.99999999999e99;
 enum : int16_t { RAD = 0, DEG = 1, GRD = 2 };
 
 using Operation = int16_t (clsOrvane::*)();
-
-// Keys a number as a user would: the mantissa's digits and point, CHS for a minus sign, then
-// EEX, the exponent's digits and CHS for a negative exponent ("-1.5e-7").
-void Key(clsOrvane& calc, std::string_view number) {
-    const size_t e = number.find('e');
-    std::string_view mantissa = number.substr(0, e);
-    const bool negative = !mantissa.empty() && mantissa.front() == '-';
-    if (negative) mantissa.remove_prefix(1);
-    for (char c : mantissa)
-        calc.read(std::string(1, c == '.' ? DecimalSeparator() : c));
-    if (negative) calc.chs();
-    if (e == std::string_view::npos) return;
-    std::string_view exponent = number.substr(e + 1);
-    calc.eex();
-    const bool negativeExponent = !exponent.empty() && exponent.front() == '-';
-    if (negativeExponent) exponent.remove_prefix(1);
-    for (char c : exponent)
-        calc.read(std::string(1, c));
-    if (negativeExponent) calc.chs();
-}
-
-double Number(std::string_view text) {
-    return std::stod(std::string(text));
-}
 
 // A function of X alone: in `mode`, X becomes `expected` (within `tolerance`; 0 asks for the
 // exact value).
@@ -52,36 +29,22 @@ struct FunctionCase {
     double tolerance = 0;
 };
 
-class Scientific : public ::testing::Test {
+// A function refused for the X it is given: errMath, and X, Y and LAST X as they were.
+struct FailureCase {
+    const char* what;
+    Operation operation;
+    const char* x;
+};
+
+class Scientific : public EngineTest {
   protected:
-    void SetUp() override { calc.registers(26); }
-
-    // Keys the levels from the deepest to X, with ENTER between them. LAST X is first set to
-    // 77 so that a test can tell whether the operation touched it.
-    void Load(std::initializer_list<std::string_view> levels) {
-        Key(calc, "77");
-        calc.abs_();
-        bool first = true;
-        for (std::string_view level : levels) {
-            if (!first) calc.enter();
-            Key(calc, level);
-            first = false;
-        }
-    }
-
-    double X() const { return calc.stackValue(0); }
-    double Y() const { return calc.stackValue(1); }
-    double Z() const { return calc.stackValue(2); }
-    double T() const { return calc.stackValue(3); }
-    double LastX() const { return calc.stackValue(4); }
-
     // Runs a function of X with Y, Z and T set apart, and checks the shared rules with it.
     void Check(const FunctionCase& c) {
         SCOPED_TRACE(c.what);
-        calc.mode(c.mode);
+        engine.mode(c.mode);
         Load({"3", "2", "1", c.x});
-        (calc.*c.operation)();
-        EXPECT_EQ(calc.error(), 0);
+        (engine.*c.operation)();
+        EXPECT_EQ(engine.error(), 0);
         if (c.tolerance == 0) {
             EXPECT_EQ(X(), c.expected);
         } else {
@@ -91,11 +54,22 @@ class Scientific : public ::testing::Test {
         EXPECT_EQ(Z(), 2);
         EXPECT_EQ(T(), 3);
         EXPECT_EQ(LastX(), Number(c.x));
-        EXPECT_TRUE(calc.stackLift());
-        EXPECT_FALSE(calc.numberEntry());
+        EXPECT_TRUE(engine.stackLift());
+        EXPECT_FALSE(engine.numberEntry());
     }
 
-    clsOrvane calc;
+    void CheckFailure(const FailureCase& c) {
+        SCOPED_TRACE(c.what);
+        engine.cl_err();
+        Load({"2", "1", c.x});
+        (engine.*c.operation)();
+        EXPECT_EQ(engine.error(), errMath);
+        EXPECT_EQ(X(), Number(c.x));
+        EXPECT_EQ(Y(), 1);
+        EXPECT_EQ(LastX(), 77);
+        EXPECT_TRUE(engine.stackLift());
+        EXPECT_FALSE(engine.numberEntry());
+    }
 };
 
 // ---- Trigonometry --------------------------------------------------------------------------
@@ -140,28 +114,28 @@ TEST_F(Scientific, SineCosineAndTangentAreLeftUnrounded) {
         Check(c);
 
     // Reading the display rounds them: SIN 30 shows and keeps 0.5.
-    calc.mode(DEG);
+    engine.mode(DEG);
     Load({"30"});
-    calc.sin_();
+    engine.sin_();
     EXPECT_NE(X(), 0.5);
-    calc.output();
+    engine.output();
     EXPECT_EQ(X(), 0.5);
 }
 
 TEST_F(Scientific, SineOfThePiKeyIsZeroInRadians) {
-    calc.mode(RAD);
-    calc.pi();
-    calc.sin_();
+    engine.mode(RAD);
+    engine.pi();
+    engine.sin_();
     EXPECT_EQ(X(), 0);
     EXPECT_EQ(LastX(), 3.14159265359);
 }
 
 TEST_F(Scientific, TheTangentOfARightAngleShowsAsTheLargestNumber) {
     Load({"90"});
-    calc.tan_();
-    calc.output();
+    engine.tan_();
+    engine.output();
     EXPECT_EQ(X(), 9.999999999e99);
-    EXPECT_EQ(calc.error(), 0);
+    EXPECT_EQ(engine.error(), 0);
 }
 
 TEST_F(Scientific, InverseFunctionsGiveTheAngleInTheCurrentUnit) {
@@ -188,35 +162,22 @@ TEST_F(Scientific, InverseFunctionsGiveTheAngleInTheCurrentUnit) {
 }
 
 TEST_F(Scientific, ArcsineAndArccosineOutsideMinusOneToOneFail) {
-    const struct {
-        const char* what;
-        Operation operation;
-        const char* x;
-    } cases[] = {
+    const FailureCase cases[] = {
         {"SIN^-1 1.5", &clsOrvane::arcsin_, "1.5"},
         {"SIN^-1 -1.000000001", &clsOrvane::arcsin_, "-1.000000001"},
         {"COS^-1 2", &clsOrvane::arccos_, "2"},
         {"COS^-1 -1e10", &clsOrvane::arccos_, "-1e10"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        calc.cl_err();
-        Load({"2", "1", c.x});
-        (calc.*c.operation)();
-        EXPECT_EQ(calc.error(), errMath);
-        EXPECT_EQ(X(), Number(c.x));
-        EXPECT_EQ(Y(), 1);
-        EXPECT_EQ(LastX(), 77);
-        EXPECT_TRUE(calc.stackLift());
-    }
+    for (const FailureCase& c : cases)
+        CheckFailure(c);
 }
 
 TEST_F(Scientific, ARefusedArcsineStillRoundsXToTwelveDigits) {
     Load({"60"});
-    calc.tan_();  // the square root of 3, unrounded
+    engine.tan_();  // the square root of 3, unrounded
     const double last = LastX();
-    calc.arcsin_();
-    EXPECT_EQ(calc.error(), errMath);
+    engine.arcsin_();
+    EXPECT_EQ(engine.error(), errMath);
     EXPECT_EQ(X(), 1.73205080757);
     EXPECT_EQ(LastX(), last);
 }
@@ -247,28 +208,14 @@ TEST_F(Scientific, ExponentialsAndLogarithms) {
 }
 
 TEST_F(Scientific, LogarithmsOfZeroOrLessFail) {
-    const struct {
-        const char* what;
-        Operation operation;
-        const char* x;
-    } cases[] = {
+    const FailureCase cases[] = {
         {"LN 0", &clsOrvane::ln, "0"},
         {"LN -1", &clsOrvane::ln, "-1"},
         {"LOG 0", &clsOrvane::log, "0"},
         {"LOG -1", &clsOrvane::log, "-1"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        calc.cl_err();
-        Load({"2", "1", c.x});
-        (calc.*c.operation)();
-        EXPECT_EQ(calc.error(), errMath);
-        EXPECT_EQ(X(), Number(c.x));
-        EXPECT_EQ(Y(), 1);
-        EXPECT_EQ(LastX(), 77);
-        EXPECT_TRUE(calc.stackLift());
-        EXPECT_FALSE(calc.numberEntry());
-    }
+    for (const FailureCase& c : cases)
+        CheckFailure(c);
 }
 
 // ---- Polar and rectangular -----------------------------------------------------------------
@@ -297,16 +244,16 @@ TEST_F(Scientific, PolarGivesTheMagnitudeAndTheAngleInEveryQuadrant) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        calc.mode(c.mode);
+        engine.mode(c.mode);
         Load({"8", "7", c.y, c.x});
-        calc.polar();
-        EXPECT_EQ(calc.error(), 0);
+        engine.polar();
+        EXPECT_EQ(engine.error(), 0);
         EXPECT_EQ(X(), c.magnitude);
         EXPECT_EQ(Y(), c.angle);
         EXPECT_EQ(Z(), 7);
         EXPECT_EQ(T(), 8);
         EXPECT_EQ(LastX(), Number(c.x));
-        EXPECT_TRUE(calc.stackLift());
+        EXPECT_TRUE(engine.stackLift());
     }
 }
 
@@ -318,14 +265,14 @@ TEST_F(Scientific, PolarOfTheOriginOrThePositiveXAxisChangesNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.x) + ", " + c.y);
         Load({"8", "7", c.y, c.x});
-        calc.polar();
-        EXPECT_EQ(calc.error(), 0);
+        engine.polar();
+        EXPECT_EQ(engine.error(), 0);
         EXPECT_EQ(X(), Number(c.x));
         EXPECT_EQ(Y(), Number(c.y));
         EXPECT_EQ(Z(), 7);
         EXPECT_EQ(LastX(), 77);
-        EXPECT_TRUE(calc.stackLift());
-        EXPECT_FALSE(calc.numberEntry());
+        EXPECT_TRUE(engine.stackLift());
+        EXPECT_FALSE(engine.numberEntry());
     }
 }
 
@@ -348,10 +295,10 @@ TEST_F(Scientific, RectangularUsesThePlainSineAndCosine) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        calc.mode(c.mode);
+        engine.mode(c.mode);
         Load({"8", "7", c.angle, c.magnitude});
-        calc.rectangular();
-        EXPECT_EQ(calc.error(), 0);
+        engine.rectangular();
+        EXPECT_EQ(engine.error(), 0);
         EXPECT_NEAR(X(), c.x, c.tolerance);
         EXPECT_NEAR(Y(), c.y, c.tolerance);
         EXPECT_EQ(X(), RoundSig(X(), 12));
@@ -364,8 +311,8 @@ TEST_F(Scientific, RectangularUsesThePlainSineAndCosine) {
 
 TEST_F(Scientific, RectangularUndoesPolarToTwelveDigits) {
     Load({"4", "3"});
-    calc.polar();
-    calc.rectangular();
+    engine.polar();
+    engine.rectangular();
     EXPECT_NEAR(X(), 3, 1e-11);
     EXPECT_NEAR(Y(), 4, 1e-11);
 }
@@ -395,8 +342,8 @@ TEST_F(Scientific, HoursMinutesSecondsSurviveARoundTrip) {
          {"1.3045", "12.3456", "0.0001", "5.5959", "23.5959", "100.003", "-7.1234", "0.000001"}) {
         SCOPED_TRACE(value);
         Load({value});
-        calc.hr();
-        calc.hms();
+        engine.hr();
+        engine.hms();
         EXPECT_EQ(X(), Number(value));
     }
 }
@@ -414,14 +361,14 @@ TEST_F(Scientific, AddingHoursMinutesSecondsDropsTheStack) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.y) + " + " + c.x);
         Load({"8", "7", c.y, c.x});
-        calc.add_hms();
-        EXPECT_EQ(calc.error(), 0);
+        engine.add_hms();
+        EXPECT_EQ(engine.error(), 0);
         EXPECT_EQ(X(), c.sum);
         EXPECT_EQ(Y(), 7);
         EXPECT_EQ(Z(), 8);
         EXPECT_EQ(T(), 8);
         EXPECT_EQ(LastX(), Number(c.x));
-        EXPECT_TRUE(calc.stackLift());
+        EXPECT_TRUE(engine.stackLift());
     }
 }
 
@@ -449,8 +396,8 @@ TEST_F(Scientific, AngleAndUnitConversions) {
 }
 
 TEST_F(Scientific, DegreesOfThePiKeyAreHalfATurn) {
-    calc.pi();
-    calc.deg();
+    engine.pi();
+    engine.deg();
     EXPECT_EQ(X(), 180);
 }
 
@@ -468,10 +415,10 @@ TEST_F(Scientific, NothingHappensInProgramMode) {
         &clsOrvane::pounds,      &clsOrvane::kilogrammes,
     };
     Load({"4", "3", "2", "-5"});
-    calc.run(false);
+    engine.run(false);
     for (Operation operation : operations)
-        (calc.*operation)();
-    EXPECT_EQ(calc.error(), 0);
+        (engine.*operation)();
+    EXPECT_EQ(engine.error(), 0);
     EXPECT_EQ(X(), -5);
     EXPECT_EQ(Y(), 2);
     EXPECT_EQ(Z(), 3);

@@ -1,31 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "clsOrvane.h"
+#include "engineFixture.h"
 
 namespace orvane {
 namespace {
-
-// The engine as the main window configures it at start.
-void ConfigureAsWindow(clsOrvane& engine) {
-    engine.reset();
-    engine.steps(224);
-    engine.registers(26);
-    engine.Index(25);
-    engine.flags(4);
-    engine.En(19);
-    engine.Ex(14);
-    engine.Ex2(15);
-    engine.Ey(16);
-    engine.Ey2(17);
-    engine.Exy(18);
-    engine.precision(2);
-    engine.display(0);
-    engine.mode(1);
-    engine.continuous(false);
-    engine.wrap(true);
-    engine.insert(true);
-    engine.formatted(true);
-}
 
 TEST(EngineState, ANewEngineHasTheClassDefaults) {
     clsOrvane engine;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "clsOrvane.h"
+#include "engineFixture.h"
 #include "modFile.h"
 
 namespace orvane {
@@ -35,43 +36,9 @@ void Put(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-// The machine as the main window sets it up.
-void Configure(clsOrvane& m) {
-    m.reset();
-    m.steps(224);
-    m.registers(26);
-    m.Index(25);
-    m.flags(4);
-    m.En(19);
-    m.Ex(14);
-    m.Ex2(15);
-    m.Ey(16);
-    m.Ey2(17);
-    m.Exy(18);
-    m.precision(2);
-    m.display(0);
-    m.mode(1);
-    m.continuous(false);
-    m.wrap(true);
-    m.insert(true);
-    m.formatted(true);
-}
-
-// Keys a number: digits and "." as keyed, "e" for EEX, "-" for CHS.
-void Key(clsOrvane& m, const std::string& keys) {
-    for (char c : keys) {
-        if (c == 'e') {
-            m.eex();
-        } else if (c == '-') {
-            m.chs();
-        } else {
-            m.read(std::string(1, c));
-        }
-    }
-}
-
+// Keys a number by hand ("1e99c": EEX 99 CHS) and stores it.
 void Store(clsOrvane& m, int16_t number, const std::string& keys) {
-    Key(m, keys);
+    KeyStrokes(m, keys);
     m.sto(number);
 }
 
@@ -132,7 +99,7 @@ class StateFileTest : public ::testing::Test {
 
     std::unique_ptr<clsOrvane> Fresh() {
         auto m = std::make_unique<clsOrvane>();
-        Configure(*m);
+        ConfigureAsWindow(*m);
         m->stateFile(Path("orvane.ini"));
         m->onMessage([this](const std::string& text) { messages.push_back(text); });
         return m;
@@ -147,8 +114,8 @@ class StateFileTest : public ::testing::Test {
         std::string name = seed;
         ASSERT_FALSE(m.restore(name));
         Store(m, 1, "1.5e20");
-        Store(m, 2, "2-");
-        Store(m, 4, "1e99-");
+        Store(m, 2, "2c");
+        Store(m, 4, "1e99c");
         Record(m, {"31 25 11 ", "33 01 ", "34 01 ", "61 ", "35 22 "});
         m.counter(0);
         m.flag(0, true);
@@ -287,13 +254,13 @@ TEST_F(StateFileTest, StateFileWithoutContinuousMemoryHoldsOnlyTheMachine) {
 
 TEST_F(StateFileTest, BackupAndRestoreEndWithLiftEnabledAndEntryEnded) {
     MakeMachine(*machine);
-    Key(*machine, "7");
+    KeyStrokes(*machine, "7");
     ASSERT_TRUE(machine->numberEntry());
     EXPECT_FALSE(Backup(*machine, Path("all.prg")));
     EXPECT_TRUE(machine->stackLift());
     EXPECT_FALSE(machine->numberEntry());
     EXPECT_TRUE(machine->advanceStep());
-    Key(*machine, "8");
+    KeyStrokes(*machine, "8");
     machine->error(errMath);
     EXPECT_FALSE(Restore(*machine, Path("all.prg")));
     EXPECT_TRUE(machine->stackLift());
@@ -353,7 +320,7 @@ TEST_F(StateFileTest, RegistersLoadFromTheNumberInIUpwards) {
     const struct {
         const char* index;
         int first;  // the first register loaded; 26 for none
-    } cases[] = {{"0", 0}, {"5", 5}, {"3.7-", 3}, {"30", 26}, {"1e99", 26}};
+    } cases[] = {{"0", 0}, {"5", 5}, {"3.7c", 3}, {"30", 26}, {"1e99", 26}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.index);
         auto m = Fresh();
@@ -521,7 +488,7 @@ TEST_F(StateFileTest, RefusedFilesChangeNothing) {
         auto m = Fresh();
         MakeMachine(*m);
         m->continuous(c.continuous);
-        Key(*m, "7");
+        KeyStrokes(*m, "7");
         const std::string before = Machine(*m);
         messages.clear();
         EXPECT_TRUE(Restore(*m, c.name[0] != '\0' ? Path(c.name) : ""));

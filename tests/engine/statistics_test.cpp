@@ -1,6 +1,7 @@
 // Two-variable statistics on the sum registers 14 to 19 of this panel.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "clsOrvane.h"
+#include "engineFixture.h"
 #include "modNumber.h"
 
 namespace orvane {
@@ -16,44 +18,28 @@ namespace {
 constexpr int16_t RegN = 19, RegX = 14, RegX2 = 15, RegY = 16, RegY2 = 17, RegXY = 18;
 
 using Operation = int16_t (clsOrvane::*)();
+using Levels = std::array<double, 4>;  // X, Y, Z and T
 
-class StatisticsTest : public ::testing::Test {
+// The stack, LAST X and every register: what a refused statistic must leave alone.
+struct Snapshot {
+    double values[5 + 26];
+    explicit Snapshot(const clsOrvane& e) {
+        for (int i = 0; i < 5; ++i)
+            values[i] = e.stackValue(i);
+        for (int16_t i = 0; i < 26; ++i)
+            values[5 + i] = e.registerValue(i);
+    }
+    bool operator==(const Snapshot&) const = default;
+};
+
+class StatisticsTest : public EngineTest {
   protected:
-    void SetUp() override {
-        SetDecimalSeparator('.');
-        engine.reset();
-        engine.steps(224);
-        engine.registers(26);
-        engine.Index(25);
-        engine.flags(4);
-        engine.En(RegN);
-        engine.Ex(RegX);
-        engine.Ex2(RegX2);
-        engine.Ey(RegY);
-        engine.Ey2(RegY2);
-        engine.Exy(RegXY);
-    }
-
-    // Keys a number as the user would: "-1.5", "2e3".
-    void Key(std::string_view text) {
-        const std::string_view::size_type e = text.find('e');
-        KeyDigits(text.substr(0, e));
-        if (e == std::string_view::npos) return;
-        engine.eex();
-        KeyDigits(text.substr(e + 1));
-    }
-
     // y ENTER x Σ+, as the point is keyed on the calculator.
     void AddPoint(std::string_view x, std::string_view y) {
         Key(y);
         engine.enter();
         Key(x);
         engine.sum();
-    }
-
-    void Put(int16_t number, std::string_view text) {
-        Key(text);
-        engine.sto(number);
     }
 
     // The points (1, 2), (2, 4), (3, 6), then a known stack above them: X 7, Y 8, Z 9, T 10.
@@ -74,32 +60,16 @@ class StatisticsTest : public ::testing::Test {
         Key("7");
     }
 
-    double R(int16_t number) const { return engine.registerValue(number); }
-    double S(int level) const { return engine.stackValue(level); }
+    Levels Stack() const { return {S(0), S(1), S(2), S(3)}; }
 
-    clsOrvane engine;
-
-  private:
-    void KeyDigits(std::string_view text) {
-        const bool negative = !text.empty() && text[0] == '-';
-        if (negative) text.remove_prefix(1);
-        for (char c : text) {
-            engine.read(c == '.' ? std::string(1, DecimalSeparator()) : std::string(1, c));
-        }
-        if (negative) engine.chs();
+    // The operation is refused with `code` and changes no number.
+    void ExpectRefused(Operation operation, int16_t code) {
+        const Snapshot before(engine);
+        (engine.*operation)();
+        EXPECT_EQ(engine.error(), code);
+        engine.error(0);
+        EXPECT_TRUE(Snapshot(engine) == before);
     }
-};
-
-// The stack, LAST X and every register: what a refused statistic must leave alone.
-struct Snapshot {
-    double values[5 + 26];
-    explicit Snapshot(const clsOrvane& e) {
-        for (int i = 0; i < 5; ++i)
-            values[i] = e.stackValue(i);
-        for (int16_t i = 0; i < 26; ++i)
-            values[5 + i] = e.registerValue(i);
-    }
-    bool operator==(const Snapshot&) const = default;
 };
 
 TEST_F(StatisticsTest, SumAddsAPointAndShowsTheCount) {
@@ -161,10 +131,8 @@ TEST_F(StatisticsTest, SumsAreRoundedToTwelveDigits) {
 TEST_F(StatisticsTest, MeansOfTheLine) {
     KeyLineAndStack();
     engine.X();
-    EXPECT_EQ(S(0), 2);
-    EXPECT_EQ(S(1), 4);
-    EXPECT_EQ(S(2), 8);  // old Y; the old X is lost
-    EXPECT_EQ(S(3), 9);  // old Z; the old T is lost
+    // The means over the old Y and Z; the old X and T are lost.
+    EXPECT_EQ(Stack(), (Levels{2, 4, 8, 9}));
     EXPECT_EQ(S(4), 3);  // LAST X still from the last Σ+
     EXPECT_TRUE(engine.stackLift());
 }
@@ -172,10 +140,7 @@ TEST_F(StatisticsTest, MeansOfTheLine) {
 TEST_F(StatisticsTest, DeviationsOfTheLine) {
     KeyLineAndStack();
     engine.s();
-    EXPECT_EQ(S(0), 1);
-    EXPECT_EQ(S(1), 2);
-    EXPECT_EQ(S(2), 8);
-    EXPECT_EQ(S(3), 9);
+    EXPECT_EQ(Stack(), (Levels{1, 2, 8, 9}));
     EXPECT_TRUE(engine.stackLift());
 }
 
@@ -189,10 +154,7 @@ TEST_F(StatisticsTest, DeviationIsRoundedToTwelveDigits) {
 TEST_F(StatisticsTest, RegressionOfTheLine) {
     KeyLineAndStack();
     engine.lr();
-    EXPECT_EQ(S(0), 0);  // intercept
-    EXPECT_EQ(S(1), 2);  // slope
-    EXPECT_EQ(S(2), 8);
-    EXPECT_EQ(S(3), 9);
+    EXPECT_EQ(Stack(), (Levels{0, 2, 8, 9}));  // the intercept, then the slope
 }
 
 TEST_F(StatisticsTest, RegressionWithAnIntercept) {
@@ -208,10 +170,7 @@ TEST_F(StatisticsTest, RegressionWithAnIntercept) {
 TEST_F(StatisticsTest, CorrelationOfTheLine) {
     KeyLineAndStack();
     engine.r();
-    EXPECT_EQ(S(0), 1);
-    EXPECT_EQ(S(1), 7);  // the value X held
-    EXPECT_EQ(S(2), 8);
-    EXPECT_EQ(S(3), 9);
+    EXPECT_EQ(Stack(), (Levels{1, 7, 8, 9}));  // 7: the value X held
 }
 
 TEST_F(StatisticsTest, CorrelationOfAFallingScatter) {
@@ -246,10 +205,7 @@ TEST_F(StatisticsTest, EstimatesOnTheLine) {
         Key(c.given);
         (engine.*c.operation)();
         EXPECT_EQ(engine.error(), 0);
-        EXPECT_EQ(S(0), c.estimate);
-        EXPECT_EQ(S(1), c.y);
-        EXPECT_EQ(S(2), 7);
-        EXPECT_EQ(S(3), 8);
+        EXPECT_EQ(Stack(), (Levels{c.estimate, c.y, 7, 8}));
         EXPECT_TRUE(engine.stackLift());
     }
 }
@@ -257,10 +213,7 @@ TEST_F(StatisticsTest, EstimatesOnTheLine) {
 TEST_F(StatisticsTest, RecallOfTheSumsOfXAndY) {
     KeyLineAndStack();
     engine.rcl_Exy();
-    EXPECT_EQ(S(0), 6);
-    EXPECT_EQ(S(1), 12);
-    EXPECT_EQ(S(2), 7);
-    EXPECT_EQ(S(3), 8);
+    EXPECT_EQ(Stack(), (Levels{6, 12, 7, 8}));
     EXPECT_TRUE(engine.stackLift());
 }
 
@@ -315,11 +268,7 @@ TEST_F(StatisticsTest, NotEnoughDataIsRefused) {
         for (std::size_t i = 0; i < c.refused.size(); ++i) {
             SCOPED_TRACE(std::string(c.name) + ", operation " + std::to_string(i));
             Key("7");  // an entry in progress, which the refusal ends
-            const Snapshot before(engine);
-            (engine.*c.refused[i])();
-            EXPECT_EQ(engine.error(), errStatistics);
-            engine.error(0);
-            EXPECT_TRUE(Snapshot(engine) == before);
+            ExpectRefused(c.refused[i], errStatistics);
             EXPECT_TRUE(engine.stackLift());
             EXPECT_FALSE(engine.numberEntry());
         }
@@ -351,13 +300,8 @@ TEST_F(StatisticsTest, CorrelationThatRoundingMadeImpossibleIsRefused) {
     Put(RegY, "1.5");
     Put(RegY2, "1");
     Put(RegXY, "3");
-    for (Operation op : {&clsOrvane::r, &clsOrvane::xr, &clsOrvane::yr}) {
-        const Snapshot before(engine);
-        (engine.*op)();
-        EXPECT_EQ(engine.error(), errStatistics);
-        engine.error(0);
-        EXPECT_TRUE(Snapshot(engine) == before);
-    }
+    for (Operation op : {&clsOrvane::r, &clsOrvane::xr, &clsOrvane::yr})
+        ExpectRefused(op, errStatistics);
     // The regression does not need Syy.
     engine.lr();
     EXPECT_EQ(engine.error(), 0);
@@ -388,13 +332,8 @@ TEST_F(StatisticsTest, WithoutSumOfYSquaredCorrelationIsRefused) {
     engine.Ey2(-1);
     AddPoint("1", "2");
     AddPoint("2", "4");
-    for (Operation op : {&clsOrvane::r, &clsOrvane::xr, &clsOrvane::yr}) {
-        const Snapshot before(engine);
-        (engine.*op)();
-        EXPECT_EQ(engine.error(), errRegister);
-        engine.error(0);
-        EXPECT_TRUE(Snapshot(engine) == before);
-    }
+    for (Operation op : {&clsOrvane::r, &clsOrvane::xr, &clsOrvane::yr})
+        ExpectRefused(op, errRegister);
     Put(RegY2, "5");
     engine.cl_E();
     EXPECT_EQ(engine.error(), 0);
@@ -411,11 +350,7 @@ TEST_F(StatisticsTest, SumRegisterOutsideMemoryIsRefused) {
         &clsOrvane::xr,  &clsOrvane::yr,        &clsOrvane::cl_E, &clsOrvane::rcl_Exy};
     for (std::size_t i = 0; i < operations.size(); ++i) {
         SCOPED_TRACE(i);
-        const Snapshot before(engine);
-        (engine.*operations[i])();
-        EXPECT_EQ(engine.error(), errRegister);
-        engine.error(0);
-        EXPECT_TRUE(Snapshot(engine) == before);
+        ExpectRefused(operations[i], errRegister);
     }
 }
 
