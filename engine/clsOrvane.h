@@ -293,6 +293,8 @@ private:
     void PushReturn(int16_t step);
     int16_t PopReturn();
     int16_t SkipUnless(bool condition);  // the tests: a false condition skips the next step
+    int16_t CountLoop(int16_t number, bool (*count)(double& value));  // isz, dsz, isg, dse
+    int16_t ShowStatistic(int16_t failure, double y, double x);  // lr, r and the estimates
 
     // State and card files (statefile.cpp).
     bool RestoreFile(std::string& strFile);  // restore without its common ending

@@ -23,11 +23,6 @@ namespace {
 // the memory and is held here so that it still fits a 16-bit register number.
 constexpr double MaxAddress = std::numeric_limits<int16_t>::max();
 
-// The skip of a test or loop counter: the runner's next advance steps over the next step.
-void Skip(int16_t& counter) {
-    counter = static_cast<int16_t>(counter + 1);
-}
-
 // The final value fff and the increment cc of a loop-control number nnn.fffcc. The fraction
 // is read from its six-decimal text, as the user keyed it: 1.00302 gives 3 and 2. A fraction
 // that rounds up to a whole unit gives "1.000000", whose decimals read as 0 and 0.
@@ -104,62 +99,49 @@ int16_t clsOrvane::rcl(int16_t number) {
     return 0;
 }
 
-int16_t clsOrvane::isz(int16_t number) {
+// The four loop counters: `count` changes the register's value and tells whether the next
+// step is skipped. A register outside the memory is refused before anything changes.
+int16_t clsOrvane::CountLoop(int16_t number, bool (*count)(double& value)) {
     if (programMode) return 0;
     if (!ValidRegister(number)) {
         intError = errRegister;
         return 0;
     }
-    double& value = dataRegisters[number];
-    value += 1;
-    if (value == 0) Skip(intCounter);
-    EndEntry();
-    return 0;
+    return SkipUnless(!count(dataRegisters[number]));
+}
+
+int16_t clsOrvane::isz(int16_t number) {
+    return CountLoop(number, [](double& value) {
+        value += 1;
+        return value == 0;
+    });
 }
 
 int16_t clsOrvane::dsz(int16_t number) {
-    if (programMode) return 0;
-    if (!ValidRegister(number)) {
-        intError = errRegister;
-        return 0;
-    }
-    double& value = dataRegisters[number];
-    value -= 1;
-    if (value == 0) Skip(intCounter);
-    EndEntry();
-    return 0;
+    return CountLoop(number, [](double& value) {
+        value -= 1;
+        return value == 0;
+    });
 }
 
 // The whole value, fraction included, is compared with the final value, so 9.010 counts to
 // 10.010 and skips (10.010 > 10). The new value is stored as computed, not rounded, so the
 // fraction keeps its digits from one pass of the loop to the next.
 int16_t clsOrvane::isg(int16_t number) {
-    if (programMode) return 0;
-    if (!ValidRegister(number)) {
-        intError = errRegister;
-        return 0;
-    }
-    double& value = dataRegisters[number];
-    const LoopControl control = ReadLoopControl(value);
-    value += control.increment;
-    if (value > control.finalValue) Skip(intCounter);
-    EndEntry();
-    return 0;
+    return CountLoop(number, [](double& value) {
+        const LoopControl control = ReadLoopControl(value);
+        value += control.increment;
+        return value > control.finalValue;
+    });
 }
 
 // As isg, counting down: 2.002 gives 1.002 and skips (1.002 <= 2).
 int16_t clsOrvane::dse(int16_t number) {
-    if (programMode) return 0;
-    if (!ValidRegister(number)) {
-        intError = errRegister;
-        return 0;
-    }
-    double& value = dataRegisters[number];
-    const LoopControl control = ReadLoopControl(value);
-    value -= control.increment;
-    if (value <= control.finalValue) Skip(intCounter);
-    EndEntry();
-    return 0;
+    return CountLoop(number, [](double& value) {
+        const LoopControl control = ReadLoopControl(value);
+        value -= control.increment;
+        return value <= control.finalValue;
+    });
 }
 
 int16_t clsOrvane::cl_reg() {

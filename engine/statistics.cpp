@@ -208,61 +208,46 @@ int16_t clsOrvane::s() {
     return 0;
 }
 
+// Shows a statistic: X is pushed up and the values go to Y and X; a failure only sets the
+// error. Either way the stack lifts after it.
+int16_t clsOrvane::ShowStatistic(int16_t failure, double y, double x) {
+    if (failure) {
+        intError = failure;
+    } else {
+        LiftStack();
+        stackY = y;
+        stackX = x;
+    }
+    EndOperation();
+    return 0;
+}
+
 // The regression line: the slope in Y, the intercept in X.
 int16_t clsOrvane::lr() {
     if (programMode) return 0;
     const Outcome outcome = Regression(ReadSums(*this, false));
-    if (outcome.failure) {
-        intError = outcome.failure;
-    } else {
-        LiftStack();
-        stackY = outcome.y;
-        stackX = outcome.x;
-    }
-    EndOperation();
-    return 0;
+    return ShowStatistic(outcome.failure, outcome.y, outcome.x);
 }
 
 // The correlation coefficient in X; the value X held moves to Y.
 int16_t clsOrvane::r() {
     if (programMode) return 0;
     const Outcome outcome = Correlation(ReadSums(*this, true), stackX);
-    if (outcome.failure) {
-        intError = outcome.failure;
-    } else {
-        LiftStack();
-        stackX = outcome.x;
-    }
-    EndOperation();
-    return 0;
+    return ShowStatistic(outcome.failure, outcome.y, outcome.x);
 }
 
 // The estimate of x for the y in X; the given y moves to Y.
 int16_t clsOrvane::xhat() {
     if (programMode) return 0;
     const Outcome outcome = Estimate(ReadSums(*this, false), stackX, true);
-    if (outcome.failure) {
-        intError = outcome.failure;
-    } else {
-        LiftStack();
-        stackX = outcome.x;
-    }
-    EndOperation();
-    return 0;
+    return ShowStatistic(outcome.failure, outcome.y, outcome.x);
 }
 
 // The estimate of y for the x in X; the given x moves to Y.
 int16_t clsOrvane::yhat() {
     if (programMode) return 0;
     const Outcome outcome = Estimate(ReadSums(*this, false), stackX, false);
-    if (outcome.failure) {
-        intError = outcome.failure;
-    } else {
-        LiftStack();
-        stackX = outcome.x;
-    }
-    EndOperation();
-    return 0;
+    return ShowStatistic(outcome.failure, outcome.y, outcome.x);
 }
 
 // The estimate of x for the y in X, with the correlation coefficient in Y: the given value
@@ -270,30 +255,14 @@ int16_t clsOrvane::yhat() {
 int16_t clsOrvane::xr() {
     if (programMode) return 0;
     const Outcome outcome = EstimateWithCorrelation(ReadSums(*this, true), stackX, true);
-    if (outcome.failure) {
-        intError = outcome.failure;
-    } else {
-        LiftStack();
-        stackY = outcome.y;
-        stackX = outcome.x;
-    }
-    EndOperation();
-    return 0;
+    return ShowStatistic(outcome.failure, outcome.y, outcome.x);
 }
 
 // The estimate of y for the x in X, with the correlation coefficient in Y.
 int16_t clsOrvane::yr() {
     if (programMode) return 0;
     const Outcome outcome = EstimateWithCorrelation(ReadSums(*this, true), stackX, false);
-    if (outcome.failure) {
-        intError = outcome.failure;
-    } else {
-        LiftStack();
-        stackY = outcome.y;
-        stackX = outcome.x;
-    }
-    EndOperation();
-    return 0;
+    return ShowStatistic(outcome.failure, outcome.y, outcome.x);
 }
 
 // Clears the sums that are kept: without a Σy² register the other five.
