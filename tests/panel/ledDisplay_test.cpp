@@ -12,25 +12,10 @@
 
 #include "ctlDisplayLED.h"
 #include "modLedGeometry.h"
+#include "qtApplication.h"
 
 namespace orvane {
 namespace {
-
-class QtEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "ledDisplay_test";
-        static char* argv[] = {name, nullptr};
-        app = new QApplication(argc, argv);
-    }
-    void TearDown() override { delete app; }
-
-  private:
-    QApplication* app = nullptr;
-};
-const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 // The main window's display: 495 twips high on a 5025-twip surface at 15 twips per pixel.
 const LedMetrics PanelMetrics = LedMetricsFor(495, 15);

@@ -12,25 +12,10 @@
 #include "ctlPushButton.h"
 #include "modBevel.h"
 #include "modKeyLayout.h"
+#include "qtApplication.h"
 
 namespace orvane {
 namespace {
-
-class QtEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "pushButton_test";
-        static char* argv[] = {name, nullptr};
-        app = new QApplication(argc, argv);
-    }
-    void TearDown() override { delete app; }
-
-  private:
-    QApplication* app = nullptr;
-};
-const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 // ---- Layout --------------------------------------------------------------------------------
 

@@ -24,25 +24,10 @@
 #include "frmRegisters.h"
 #include "frmStack.h"
 #include "modNumber.h"
+#include "qtApplication.h"
 
 namespace orvane {
 namespace {
-
-class QtEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "sideWindows_test";
-        static char* argv[] = {name, nullptr};
-        app = new QApplication(argc, argv);
-    }
-    void TearDown() override { delete app; }
-
-  private:
-    QApplication* app = nullptr;
-};
-const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 // A click where a user clicks a radio button or check box: on its indicator, at the left.
 void Press(QAbstractButton* button) {

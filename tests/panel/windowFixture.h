@@ -28,24 +28,9 @@
 #include "ctlPushButton.h"
 #include "frmOrvane.h"
 #include "modNumber.h"
+#include "qtApplication.h"
 
 namespace orvane::testing {
-
-class QtEnvironment : public ::testing::Environment {
-  public:
-    void SetUp() override {
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "window_test";
-        static char* argv[] = {name, nullptr};
-        app = new QApplication(argc, argv);
-    }
-    void TearDown() override { delete app; }
-
-  private:
-    QApplication* app = nullptr;
-};
-inline const auto* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
 // Answers modal dialogs as they open: every modal window that is shown takes the next
 // answer once its event loop runs.
