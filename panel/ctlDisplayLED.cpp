@@ -21,7 +21,11 @@ QSize ctlDisplayLED::sizeHint() const {
 }
 
 LedMetrics ctlDisplayLED::Metrics() const {
-    return LedMetricsFor(TwipsFromPixels(height()), TwipsPerPixel);
+    if (height() != intMetricsHeight) {
+        heightMetrics = LedMetricsFor(TwipsFromPixels(height()), TwipsPerPixel);
+        intMetricsHeight = height();
+    }
+    return heightMetrics;
 }
 
 void ctlDisplayLED::Text(const QString& text) {

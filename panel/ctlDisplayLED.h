@@ -74,6 +74,10 @@ class ctlDisplayLED : public QWidget {
     bool blnUpdatePending = false;
     clsBackBuffer buffer;
     LedDrawing drawing;  // reused by every paint
+    // The measures of the last height: they change only with it, and a running program
+    // assigns a text at every step.
+    mutable LedMetrics heightMetrics;
+    mutable int intMetricsHeight = -1;
 };
 
 }  // namespace orvane

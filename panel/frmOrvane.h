@@ -165,7 +165,8 @@ class frmOrvane : public QWidget, public clsHost {
     bool blnExit = false;     // the program closes the window: the shut-down path
     bool blnClosing = false;  // the shut-down path has run
     QElapsedTimer yieldClock;
-    QPointF lastRelease;  // the last mouse release on the panel, in window pixels
+    int intYieldCalls = 0;  // yields since the clock was last read
+    QPointF lastRelease;    // the last mouse release on the panel, in window pixels
 
     // The PC key last pressed, so that its release names the same key.
     PcKey lastKey;

@@ -24,6 +24,9 @@ namespace {
 
 // Events run at most this often during a run; a run at full speed yields after every step.
 constexpr qint64 YieldNanoseconds = 1'000'000;
+// A program running at full speed yields a few times a microsecond: the clock is read only at
+// every so many of those yields. Slower runs wait between steps, and waits run events.
+constexpr int YieldsPerClockReading = 16;
 
 }  // namespace
 
@@ -68,7 +71,11 @@ void frmOrvane::wait(int16_t intMilliseconds) {
 }
 
 void frmOrvane::yield() {
-    if (yieldClock.isValid() && yieldClock.nsecsElapsed() < YieldNanoseconds) return;
+    if (yieldClock.isValid()) {
+        if (keystrokes.engine().busy() && ++intYieldCalls < YieldsPerClockReading) return;
+        intYieldCalls = 0;
+        if (yieldClock.nsecsElapsed() < YieldNanoseconds) return;
+    }
     QCoreApplication::processEvents();
     yieldClock.start();
 }

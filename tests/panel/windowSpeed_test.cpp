@@ -1,0 +1,71 @@
+// The window at the Very Fast speed: a program runs without waits and still lets a key stop
+// it, and the display shows X, and only X, once the run has ended.
+#include <QTimer>
+
+#include "windowFixture.h"
+
+namespace orvane::testing {
+namespace {
+
+class WindowSpeedTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        window->keys().speed(Speed::VeryFast);
+    }
+
+    // A display like the window's, shown and enabled, with only `strText` given to it.
+    QImage DisplayShowing(const QString& strText) {
+        ctlDisplayLED led;
+        led.setGeometry(window->display().geometry());
+        led.BackColor(0x00000040);
+        led.ForeColor(0x000000C0);
+        led.Enabled(true);
+        led.Text(strText);
+        return led.grab().toImage();
+    }
+};
+
+TEST_F(WindowSpeedTest, AKeyStopsAnEndlessLoop) {
+    // f LBL A, GTO A: no waits between its steps at this speed.
+    Switch(93);
+    Clicks({31, 25, 11, 22, 11});
+    Switch(94);
+    QTimer stopper;
+    stopper.setSingleShot(true);
+    QObject::connect(&stopper, &QTimer::timeout, [this] {
+        window->ctlButton(84)->MouseDown(1, 0, 0, 0);  // refused while the program runs
+        window->ctlButton(84)->MouseUp(1, 0, 0, 0);
+    });
+    stopper.start(100);
+    QTimer watchdog;  // should the release not stop it, the OFF switch does
+    watchdog.setSingleShot(true);
+    bool blnStuck = false;
+    QObject::connect(&watchdog, &QTimer::timeout, [this, &blnStuck] {
+        blnStuck = true;
+        window->keys().SwitchUp(91, 1);
+    });
+    watchdog.start(5000);
+    window->Click(11);
+    EXPECT_FALSE(blnStuck);
+    EXPECT_FALSE(window->engine().busy());
+    EXPECT_GT(window->keys().stepsRun(), 100);
+    EXPECT_EQ(window->keys().keys(), "");
+}
+
+TEST_F(WindowSpeedTest, XShowsWhenTheRunEnds) {
+    // LBL A, 1000 STO I, 0, LBL 1, 1 +, DSZ, GTO 1, RTN: counts to 1000 in 5000 steps.
+    Switch(93);
+    Clicks({31, 25, 11, 1, 0, 0, 0, 35, 33, 0, 31, 25, 1, 1, 61, 31, 33, 22, 1, 35, 22});
+    Switch(94);
+    window->Click(11);
+    EXPECT_FALSE(window->engine().busy());
+    EXPECT_EQ(window->engine().stackValue(0), 1000);
+    EXPECT_GE(window->keys().stepsRun(), 5000);
+    EXPECT_EQ(Display(), " 1,000.00");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->display().grab().toImage(), DisplayShowing(QStringLiteral(" 1,000.00")));
+}
+
+}  // namespace
+}  // namespace orvane::testing
