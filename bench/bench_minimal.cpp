@@ -1,8 +1,8 @@
-// The smallest Qt widget program that does what `orvane --screenshot` does at the least: it
-// shows a window, saves a picture of it and exits. Its start-to-exit time and peak memory are
-// the yardstick for the calculator's window.
+// The smallest Qt widget program, the yardstick for the calculator window's start-to-exit time
+// and peak memory: it shows an empty window and exits; given a file, it first saves a picture
+// of the window there, as `orvane --screenshot` does; given a size too, the window takes it.
 //
-//   bench_minimal PNG
+//   bench_minimal [PNG [WIDTH HEIGHT]]
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
@@ -10,7 +10,9 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QWidget window;
-    window.resize(201, 445);  // the size of the calculator's window
+    if (argc > 3)
+        window.resize(QString::fromLocal8Bit(argv[2]).toInt(),
+                      QString::fromLocal8Bit(argv[3]).toInt());
     window.show();
     const QString strFile = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     QTimer::singleShot(0, &window, [&window, strFile] {

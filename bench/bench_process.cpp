@@ -7,8 +7,10 @@
 // - Headless and window runs of the 8 queens: the process time (user + system CPU) of the
 //   command that runs it, less that of the same command without the key that starts it. The
 //   window's run is at most 3 times the headless one.
-// - The window from start to exit with --screenshot against the smallest Qt widget program
-//   that shows a window and saves its picture: time and peak memory at most 1.5 times.
+// - The window from start to exit with --screenshot against the smallest Qt widget program:
+//   time and peak memory at most 1.5 times. The smallest program is measured doing the same
+//   task (show a window, save its picture, exit) at Qt's own window size and at the
+//   calculator's, and only showing its window.
 // - The window's CPU use at rest and while a program runs at the Normal speed.
 #include <fcntl.h>
 #include <signal.h>
@@ -179,7 +181,9 @@ int main(int argc, char** argv) {
          {strWindow, "--speed", "very-fast", "--load", strQueens, "--screenshot", strPicture},
          {}},
         {"window start to exit", {strWindow, "--screenshot", strPicture}, {}},
-        {"minimal Qt program", {strMinimal, strPicture}, {}},
+        {"minimal, picture", {strMinimal, strPicture}, {}},
+        {"minimal, picture 201x445", {strMinimal, strPicture, "201", "445"}, {}},
+        {"minimal, no picture", {strMinimal}, {}},
     };
     // Interleaved, so that every command meets the same conditions of the machine.
     for (int run = 0; run < intRuns; ++run) {
@@ -214,12 +218,17 @@ int main(int argc, char** argv) {
                 SavageSteps / dblCliSavage / 1e3);
     std::printf("window queens: %.1f ms, %.2f times the headless run (target at most 3)\n",
                 dblWindowQueens, dblWindowQueens / dblCliQueens);
-    std::printf(
-        "window start to exit: %.2f times the minimal program's time (cpu %.2f), "
-        "%.2f times its peak memory (targets at most 1.5)\n",
-        wall("window start to exit") / wall("minimal Qt program"),
-        cpu("window start to exit") / cpu("minimal Qt program"),
-        peak("window start to exit") / peak("minimal Qt program"));
+    // The yardstick in three forms: the same task as --screenshot (show a window, save its
+    // picture, exit) at Qt's own size and at the calculator's, and only showing a window.
+    for (const char* strForm :
+         {"minimal, picture", "minimal, picture 201x445", "minimal, no picture"}) {
+        std::printf(
+            "window start to exit against the %s: %.2f times its time (cpu %.2f), "
+            "%.2f times its peak memory (targets at most 1.5)\n",
+            strForm, wall("window start to exit") / wall(strForm),
+            cpu("window start to exit") / cpu(strForm),
+            peak("window start to exit") / peak(strForm));
+    }
 
     // A window at rest, and one running the queens at the Normal speed.
     const std::string strState = (work / "orvane.ini").string();
