@@ -327,7 +327,7 @@ std::string Quoted(std::string_view strText) {
 }
 
 std::string StepNumber(int intStep) {
-    char strNumber[8];
+    char strNumber[16];  // room for any int, so that no step number is ever cut
     std::snprintf(strNumber, sizeof strNumber, "%03d", intStep);
     return strNumber;
 }
