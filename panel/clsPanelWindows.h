@@ -1,12 +1,14 @@
 // The windows around the calculator, as the main window asks for them (clsSideWindows): the
-// stack and registers windows, the Options window over them, and the About window. Made once
-// over the main window, whose children they become, and handed to it at once:
+// stack and registers windows, the Options window over them, the About window, and the
+// program window with its panel-menu item "&Program" (before "&Exit"). Made once over the
+// main window, whose children they become, and handed to it at once:
 //
 //     frmOrvane window;
 //     new clsPanelWindows(window);  // owned by the window
 //     window.Start(...);
 #pragma once
 
+#include <QAction>
 #include <QObject>
 
 #include "clsSideWindows.h"
@@ -15,6 +17,7 @@ namespace orvane {
 
 class frmOrvane;
 class frmOptions;
+class frmProgram;
 class frmRegisters;
 class frmStack;
 
@@ -31,15 +34,23 @@ class clsPanelWindows : public QObject, public clsSideWindows {
     void Close() override;
     void Refresh(clsOrvane& engine) override;
 
+    // The panel menu's "&Program": the program window shown, placed the first time.
+    void Program();
+
     frmStack& stack() const { return *stackWindow; }
     frmRegisters& registers() const { return *registersWindow; }
     frmOptions& options() const { return *optionsWindow; }
+    frmProgram& program() const { return *programWindow; }
+    QAction* mnuProgram() const { return programItem; }
 
   private:
     frmOrvane& window;
     frmStack* stackWindow = nullptr;
     frmRegisters* registersWindow = nullptr;
     frmOptions* optionsWindow = nullptr;
+    frmProgram* programWindow = nullptr;
+    QAction* programItem = nullptr;
+    bool blnProgramAway = false;  // hidden with the main window, to come back with it
 };
 
 }  // namespace orvane
