@@ -1,5 +1,6 @@
 #include "modNumber.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -99,6 +100,26 @@ std::string FixedDigits(double value, int decimals) {
     return text;
 }
 
+// The number that `digits` denotes times 10^scale, correctly rounded. Where the digits and the
+// power of ten are both exact doubles, one multiplication or division is correctly rounded by
+// itself; elsewhere the text is parsed.
+double DigitsValue(const std::string& digits, int scale) {
+    static constexpr double ExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    uint64_t whole = 0;
+    for (char c : digits)
+        whole = whole * 10 + static_cast<uint64_t>(c - '0');
+    if (whole < (uint64_t{1} << 53) && scale >= -22 && scale <= 22) {
+        const double m = static_cast<double>(whole);
+        return scale >= 0 ? m * ExactPowers[scale] : m / ExactPowers[-scale];
+    }
+    const std::string text = digits + "e" + std::to_string(scale);
+    double value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+}
+
 double RoundSig(double value, int16_t digits) {
     if (value == 0 || std::isnan(value)) return 0;
     const int count = digits < 1 ? 1 : (digits > 16 ? 16 : digits);
@@ -108,27 +129,60 @@ double RoundSig(double value, int16_t digits) {
     double magnitude = 0;
     if (form.exponent >= 100) {
         // The largest number of `count` digits: 9.99...e99.
-        const std::string nines = std::string(count, '9') + "e" + std::to_string(100 - count);
-        std::from_chars(nines.data(), nines.data() + nines.size(), magnitude);
+        magnitude = DigitsValue(std::string(count, '9'), 100 - count);
     } else if (form.exponent > -100) {
-        const std::string text = form.digits + "e" + std::to_string(form.exponent - count + 1);
-        std::from_chars(text.data(), text.data() + text.size(), magnitude);
+        magnitude = DigitsValue(form.digits, form.exponent - count + 1);
     }
     return sign * magnitude;
 }
 
+namespace {
+
+// 10^i for i from -101 to 101, computed as the decimal order has always computed them, so
+// that exact powers compare equal to their decimal literals.
+struct PowerTable {
+    std::array<double, 203> power{};
+    PowerTable() {
+        for (int i = -101; i <= 101; ++i)
+            power[i + 101] = std::pow(10.0, i);
+    }
+    double operator()(int i) const { return power[i + 101]; }
+};
+
+const PowerTable& Powers() {
+    static const PowerTable table;
+    return table;
+}
+
+}  // namespace
+
 double DecimalExponent(double value) {
     const double a = std::fabs(value);
+    const PowerTable& ten = Powers();
     if (a >= 1 || a == 0) {
-        int i = 0;
-        while (i <= 100 && !(std::pow(10.0, i) > a))
-            ++i;
-        return i;
+        // The smallest i from 0 with 10^i > a, at most 101.
+        int low = 0, high = 101;
+        while (low < high) {
+            const int middle = (low + high) / 2;
+            if (ten(middle) > a) {
+                high = middle;
+            } else {
+                low = middle + 1;
+            }
+        }
+        return low;
     }
-    int n = 0;
-    while (n > -101 && !(std::pow(10.0, n) < a))
-        --n;
-    return n;
+    // The largest n from 0 down with 10^n < a, at least -101.
+    int low = -101, high = 0;
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        if (ten(middle) < a) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return low;
 }
 
 char DecimalSeparator() {
