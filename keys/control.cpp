@@ -92,6 +92,8 @@ void clsKeys::SingleStep() {
         ++intStepsRun;
         machine.busy(false);
         machine.inc();
+        // The step's own refresh came before the counter moved on.
+        if (!blnHalted) host.refreshWindows(machine);
     }
     blnManual = true;
 }

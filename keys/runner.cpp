@@ -74,6 +74,9 @@ void clsKeys::RunProgram() {
     // X, or the whole error text when the run ended on an error; nothing once switched off.
     if (!blnHalted) Show(machine.output());
     machine.busy(false);
+    // The last step's own refresh came before the counter moved on; the side windows follow
+    // the counter to where the run stopped.
+    if (!blnHalted) host.refreshWindows(machine);
     host.yield();
 }
 

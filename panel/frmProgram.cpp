@@ -9,7 +9,6 @@
 #include <QGuiApplication>
 #include <QShowEvent>
 #include <QStyle>
-#include <QTimer>
 #include <algorithm>
 #include <string_view>
 
@@ -28,9 +27,6 @@ namespace {
 constexpr qsizetype ClipboardLimit = 1024 * 1024;
 
 constexpr int Margin = 6;
-
-// How often the window looks at the counter while a program runs: one frame of the panel.
-constexpr int SettleMilliseconds = 36;
 
 std::string Encoded(const QString& strFile) {
     return QFile::encodeName(strFile).toStdString();
@@ -93,10 +89,6 @@ frmProgram::frmProgram(frmOrvane& main)
       strDialogFolder(QDir::currentPath()) {
     // Opened from the panel menu, it leaves the keyboard with the calculator.
     setAttribute(Qt::WA_ShowWithoutActivating);
-    settleTimer = new QTimer(this);
-    settleTimer->setSingleShot(true);
-    settleTimer->setInterval(SettleMilliseconds);
-    connect(settleTimer, &QTimer::timeout, this, &frmProgram::Settle);
 
     listing = new QListWidget(this);
     listing->setFont(ListingFont());
@@ -136,16 +128,6 @@ frmProgram::frmProgram(frmOrvane& main)
 
 void frmProgram::refresh(const clsOrvane& engine) {
     Update(engine);
-    // SST and a run move the counter on once more after their refresh: the window looks again
-    // a frame later, and every frame while a program runs.
-    if (!settleTimer->isActive()) settleTimer->start();
-}
-
-void frmProgram::Settle() {
-    if (!isVisible()) return;
-    const clsOrvane& engine = window.engine();
-    Update(engine);
-    if (engine.busy()) settleTimer->start();
 }
 
 void frmProgram::Update(const clsOrvane& engine) {

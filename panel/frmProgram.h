@@ -21,7 +21,6 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
-#include <QTimer>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -85,7 +84,6 @@ class frmProgram : public frmSideWindow {
 
   private:
     void Update(const clsOrvane& engine);
-    void Settle();
     bool Changed(const clsOrvane& engine) const;
     void Rebuild(const clsOrvane& engine);
     void Mark(int16_t intCounter);
@@ -111,7 +109,6 @@ class frmProgram : public frmSideWindow {
     int intMarkedRow = -1;
     int16_t intMarkedCounter = -1;  // the counter the mark was last set for
     int intRebuilds = 0;
-    QTimer* settleTimer = nullptr;
     QString strDialogFolder;
 };
 

@@ -109,18 +109,6 @@ class ProgramWindow : public WindowTest {
         EXPECT_EQ(Program().markedStep(), intMarked);
     }
 
-    // SST and a run leave the counter after their last refresh; the window catches up a frame
-    // later.
-    void ExpectMarkSettlesOnCounter() {
-        const int16_t intCounter = window->engine().counter();
-        int16_t intMarked = -1;
-        for (int r = 0; r < Program().lstListing().count(); ++r) {
-            if (Program().rowStep(r) == intCounter) intMarked = intCounter;
-        }
-        EXPECT_TRUE(QTest::qWaitFor([&] { return Program().markedStep() == intMarked; }));
-        ExpectMarkOnCounter();
-    }
-
     // Program memory as it stands, to compare before and after.
     std::vector<std::string> Memory() {
         std::vector<std::string> steps;
@@ -184,7 +172,7 @@ TEST_F(ProgramWindow, SstAndBstMoveTheMarkWithoutListingAgain) {
     for (int16_t intStep = 2; intStep <= 4; ++intStep) {
         window->Click(25);  // SST, which shows its step until the key comes up
         EXPECT_EQ(window->engine().counter(), intStep);
-        ExpectMarkSettlesOnCounter();
+        ExpectMarkOnCounter();
     }
     Click(35);
     window->Click(25);  // h BST
@@ -201,12 +189,12 @@ TEST_F(ProgramWindow, TheMarkFollowsARunToWhereItStops) {
     window->Click(11);  // A: runs to its R/S, which leaves the counter on the next step
     EXPECT_EQ(Display(), " 5.00");
     EXPECT_EQ(window->engine().counter(), 4);
-    ExpectMarkSettlesOnCounter();
+    ExpectMarkOnCounter();
     EXPECT_EQ(Program().markedStep(), 4);
     window->Click(84);  // R/S: on to the RTN, which stops past the last step
     EXPECT_EQ(Display(), " 6.00");
     EXPECT_EQ(window->engine().counter(), 6);
-    ExpectMarkSettlesOnCounter();
+    ExpectMarkOnCounter();
     EXPECT_EQ(Program().markedStep(), -1);  // a step with no line: no row is marked
 }
 
