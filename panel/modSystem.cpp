@@ -96,9 +96,11 @@ QString SystemVersionLine(const SystemInfo& info) {
 }
 
 QString ProgramVersionLine(const QString& strProduct, const QString& strVersion, int intBuild) {
-    const QString strLine = strProduct + QLatin1Char(' ') + strVersion +
-                            QStringLiteral(", Build ") +
-                            QStringLiteral("%1").arg(intBuild, 4, 10, QLatin1Char('0'));
+    // The revision is the build number; only the major and minor numbers are shown.
+    const QString strMajorMinor = strVersion.section(QLatin1Char('.'), 0, 1);
+    const QString strLine =
+        strProduct + QLatin1Char(' ') + strMajorMinor + QStringLiteral(" (Build ") +
+        QStringLiteral("%1").arg(intBuild, 4, 10, QLatin1Char('0')) + QLatin1Char(')');
     return strLine.trimmed();
 }
 

@@ -38,8 +38,8 @@ QString SystemName(const QString& strName);
 // "Version 12 (Build 6.1.0-18-amd64: x86_64)", trimmed.
 QString SystemVersionLine(const SystemInfo& info);
 
-// The product name, the version and the build number as four digits:
-// "Orvane 0.4.93, Build 0093".
+// The product name, the major and minor version and the build number as four digits:
+// "Orvane 0.4 (Build 0093)".
 QString ProgramVersionLine(const QString& strProduct, const QString& strVersion, int intBuild);
 // The same for this build of the program.
 QString ProgramVersionLine();

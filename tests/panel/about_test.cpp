@@ -20,13 +20,13 @@ namespace {
 // ---- Lines ---------------------------------------------------------------------------------
 
 TEST(ProgramVersion, ComesFromTheBuild) {
-    EXPECT_EQ(ProgramVersionLine(), QStringLiteral("Orvane 0.4.93, Build 0093"));
+    EXPECT_EQ(ProgramVersionLine(), QStringLiteral("Orvane 0.4 (Build 0093)"));
 }
 
 TEST(ProgramVersion, BuildNumberHasFourDigits) {
-    EXPECT_EQ(ProgramVersionLine("Orvane", "1.2.3", 7), QStringLiteral("Orvane 1.2.3, Build 0007"));
+    EXPECT_EQ(ProgramVersionLine("Orvane", "1.2.3", 7), QStringLiteral("Orvane 1.2 (Build 0007)"));
     EXPECT_EQ(ProgramVersionLine("Orvane", "1.2.3", 12345),
-              QStringLiteral("Orvane 1.2.3, Build 12345"));
+              QStringLiteral("Orvane 1.2 (Build 12345)"));
 }
 
 TEST(MemoryText, WholeKilobytesGroupedByTheLocale) {
@@ -117,7 +117,7 @@ TEST(AboutWindow, ShowsTheRunningSystemAndTheProgram) {
     EXPECT_EQ(about.lblSystemType(0).text(), info.strName);
     EXPECT_FALSE(about.lblSystemType(0).text().startsWith(QStringLiteral("Microsoft")));
     EXPECT_EQ(about.lblSystemType(1).text(), SystemVersionLine(info));
-    EXPECT_EQ(about.lblSystemType(2).text(), QStringLiteral("Orvane 0.4.93, Build 0093"));
+    EXPECT_EQ(about.lblSystemType(2).text(), QStringLiteral("Orvane 0.4 (Build 0093)"));
     EXPECT_EQ(about.lblAboutMemory(0).text(),
               QStringLiteral("Memory Available to ") + info.strName + QStringLiteral(":"));
     EXPECT_EQ(about.lblAboutMemory(1).text(), MemoryText(info.intMemory));
@@ -132,7 +132,7 @@ TEST(AboutWindow, UnansweredSystemShowsUnknown) {
     frmAbout about(info, QIcon());
     EXPECT_EQ(about.lblSystemType(0).text(), QStringLiteral("(Unknown)"));
     EXPECT_EQ(about.lblSystemType(1).text(), QStringLiteral("Version  (Build : )"));
-    EXPECT_EQ(about.lblSystemType(2).text(), QStringLiteral("Orvane 0.4.93, Build 0093"));
+    EXPECT_EQ(about.lblSystemType(2).text(), QStringLiteral("Orvane 0.4 (Build 0093)"));
     EXPECT_EQ(about.lblAboutMemory(0).text(), QStringLiteral("Memory Available to (Unknown):"));
     EXPECT_EQ(about.lblAboutMemory(1).text(), QStringLiteral("0 KB"));
 }

@@ -114,7 +114,7 @@ TEST_F(PanelWindows, AboutFromThePanelMenu) {
         QTest::mouseClick(about->cmdOK(), Qt::LeftButton);
     });
     window->MenuClick(3);
-    EXPECT_EQ(strVersion, QStringLiteral("Orvane 0.4.93, Build 0093"));
+    EXPECT_EQ(strVersion, QStringLiteral("Orvane 0.4 (Build 0093)"));
 }
 
 TEST_F(PanelWindows, ExitClosesTheSideWindowsForGood) {
