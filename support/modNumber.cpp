@@ -5,8 +5,81 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace orvane {
+
+namespace {
+
+// 10^0 to 10^27: all exact in the 64-bit significand of the x87 long double (5^27 < 2^64).
+constexpr long double LongPowers[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                      1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                      1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                      1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+
+// The quick form needs long double arithmetic with 64 significant bits. Some hosts (and
+// emulators such as valgrind) give less; then every value takes the text way.
+bool HasWideLongDouble() {
+    static const bool wide = [] {
+        volatile long double one = 1;
+        volatile long double tiny = 0x1p-63L;
+        return std::numeric_limits<long double>::digits >= 64 && one + tiny != one;
+    }();
+    return wide;
+}
+
+// magnitude * 10^(14 - exponent), within one unit in the last of 64 bits; false when the
+// power of ten is not exact.
+bool ScaleToFifteen(double magnitude, int exponent, long double& scaled) {
+    const int shift = 14 - exponent;
+    if (shift >= 0 && shift <= 27) {
+        scaled = static_cast<long double>(magnitude) * LongPowers[shift];
+        return true;
+    }
+    if (shift < 0 && shift >= -27) {
+        scaled = static_cast<long double>(magnitude) / LongPowers[-shift];
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool QuickDigits15(double magnitude, uint64_t& digits, int& exponent) {
+    if (!(magnitude >= 1e-13 && magnitude < 1e41) || !HasWideLongDouble()) return false;
+    // A scaled value so close to a bound or to a half that the error of the product could
+    // decide it goes the text way; the error is below 2^-14 here, far inside this margin.
+    constexpr long double Margin = 0x1p-10L;
+    constexpr long double Low = 1e14L, High = 1e15L;
+    int binary = 0;
+    std::frexp(magnitude, &binary);
+    // log10(2) * (binary - 1) <= log10(magnitude): the guess is the order or one below it.
+    int order = static_cast<int>(std::floor((binary - 1) * 0.30102999566398120));
+    long double scaled = 0;
+    for (int attempt = 0;; ++attempt) {
+        if (attempt == 3 || !ScaleToFifteen(magnitude, order, scaled)) return false;
+        if (scaled < Low - Margin) {
+            --order;
+        } else if (scaled >= High + Margin) {
+            ++order;
+        } else if (scaled <= Low + Margin || scaled >= High - Margin) {
+            return false;
+        } else {
+            break;
+        }
+    }
+    const long double floor = std::floor(scaled);
+    const long double fraction = scaled - floor;
+    if (std::fabs(fraction - 0.5L) <= Margin) return false;
+    digits = static_cast<uint64_t>(floor) + (fraction > 0.5L ? 1 : 0);
+    exponent = order;
+    if (digits == 1000000000000000) {
+        // 9.99999999999999|7 rounds up to the next power of ten.
+        digits = 100000000000000;
+        ++exponent;
+    }
+    return true;
+}
 
 namespace {
 
@@ -14,7 +87,7 @@ char gDecimalSeparator = '.';
 
 // The digits of |value| with `count` significant digits as printf gives them (correctly
 // rounded from the binary value), and the exponent of the first digit.
-DecimalDigits ExactDigits(double value, int count) {
+DecimalDigits TextDigits(double value, int count) {
     // to_chars, unlike printf, does not follow the C locale that a window toolkit may set.
     char buffer[64];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value),
@@ -26,6 +99,24 @@ DecimalDigits ExactDigits(double value, int count) {
         if (*p != '.') result.digits.push_back(*p);
     }
     if (p != end) std::from_chars(p + (p[1] == '+' ? 2 : 1), end, result.exponent);
+    return result;
+}
+
+// The same digits, with the 15-digit form (the one every rounding starts from) taken the
+// quick way where it can be.
+DecimalDigits ExactDigits(double value, int count) {
+    uint64_t whole = 0;
+    int exponent = 0;
+    if (count != 15 || !QuickDigits15(std::fabs(value), whole, exponent)) {
+        return TextDigits(value, count);
+    }
+    DecimalDigits result;
+    result.digits.resize(15);
+    for (int i = 14; i >= 0; --i) {
+        result.digits[i] = static_cast<char>('0' + whole % 10);
+        whole /= 10;
+    }
+    result.exponent = exponent;
     return result;
 }
 
@@ -100,40 +191,96 @@ std::string FixedDigits(double value, int decimals) {
     return text;
 }
 
-// The number that `digits` denotes times 10^scale, correctly rounded. Where the digits and the
-// power of ten are both exact doubles, one multiplication or division is correctly rounded by
-// itself; elsewhere the text is parsed.
-double DigitsValue(const std::string& digits, int scale) {
+namespace {
+
+// The number `whole` times 10^scale, correctly rounded. Where the whole number and the power of
+// ten are both exact doubles, one multiplication or division is correctly rounded by itself;
+// elsewhere the text is parsed.
+double DigitsValue(uint64_t whole, int scale) {
     static constexpr double ExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    uint64_t whole = 0;
-    for (char c : digits)
-        whole = whole * 10 + static_cast<uint64_t>(c - '0');
     if (whole < (uint64_t{1} << 53) && scale >= -22 && scale <= 22) {
         const double m = static_cast<double>(whole);
         return scale >= 0 ? m * ExactPowers[scale] : m / ExactPowers[-scale];
     }
-    const std::string text = digits + "e" + std::to_string(scale);
+    const std::string text = std::to_string(whole) + "e" + std::to_string(scale);
     double value = 0;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
 }
 
-double RoundSig(double value, int16_t digits) {
+// The whole number a digit string denotes (at most 17 digits here, so it fits).
+uint64_t DigitsWhole(const std::string& digits) {
+    uint64_t whole = 0;
+    for (char c : digits)
+        whole = whole * 10 + static_cast<uint64_t>(c - '0');
+    return whole;
+}
+
+constexpr uint64_t WholePowers[] = {1,
+                                    10,
+                                    100,
+                                    1000,
+                                    10000,
+                                    100000,
+                                    1000000,
+                                    10000000,
+                                    100000000,
+                                    1000000000,
+                                    10000000000,
+                                    100000000000,
+                                    1000000000000,
+                                    10000000000000,
+                                    100000000000000,
+                                    1000000000000000,
+                                    10000000000000000};
+
+// RoundSig on the quick 15-digit form: the same rounding on a whole number instead of a
+// digit string. False where the quick form is not to be had.
+bool QuickRoundSig(double value, int count, double& result) {
+    uint64_t whole = 0;
+    int exponent = 0;
+    if (count > 15 || !QuickDigits15(std::fabs(value), whole, exponent)) return false;
+    const uint64_t unit = WholePowers[15 - count];
+    const uint64_t rest = whole % unit;
+    whole /= unit;
+    // Half away from zero: the first dropped digit is 5 or more.
+    if (unit > 1 && rest >= unit / 2) ++whole;
+    if (whole == WholePowers[count]) {
+        whole = WholePowers[count - 1];
+        ++exponent;
+    }
+    // The quick form covers orders -13 to 41 only, far inside the display's range.
+    const double magnitude = DigitsValue(whole, exponent - count + 1);
+    result = value < 0 ? -magnitude : magnitude;
+    return true;
+}
+
+}  // namespace
+
+double RoundSigByText(double value, int16_t digits) {
     if (value == 0 || std::isnan(value)) return 0;
     const int count = digits < 1 ? 1 : (digits > 16 ? 16 : digits);
     const double sign = value < 0 ? -1.0 : 1.0;
     if (std::isinf(value)) value = sign * 1e300;
-    const DecimalDigits form = ScientificDigits(value, count);
+    const DecimalDigits form = RoundDigits(TextDigits(value, count <= 15 ? 15 : 17), count);
     double magnitude = 0;
     if (form.exponent >= 100) {
         // The largest number of `count` digits: 9.99...e99.
-        magnitude = DigitsValue(std::string(count, '9'), 100 - count);
+        magnitude = DigitsValue(WholePowers[count] - 1, 100 - count);
     } else if (form.exponent > -100) {
-        magnitude = DigitsValue(form.digits, form.exponent - count + 1);
+        magnitude = DigitsValue(DigitsWhole(form.digits), form.exponent - count + 1);
     }
     return sign * magnitude;
+}
+
+double RoundSig(double value, int16_t digits) {
+    if (value == 0 || std::isnan(value)) return 0;
+    const int count = digits < 1 ? 1 : (digits > 16 ? 16 : digits);
+    double result = 0;
+    if (QuickRoundSig(value, count, result)) return result;
+    return RoundSigByText(value, digits);
 }
 
 namespace {

@@ -18,6 +18,16 @@ namespace orvane {
 // magnitudes that round below 1e-99 become 0.
 double RoundSig(double value, int16_t digits);
 
+// RoundSig the long way, through the decimal text of the value at every step. RoundSig gives
+// the same result; this one is kept as the reference it is checked against.
+double RoundSigByText(double value, int16_t digits);
+
+// The 15-significant-digit decimal form of `magnitude` (> 0), correctly rounded, as a whole
+// number of 15 digits and the exponent of its first digit, found by one wide multiplication
+// instead of a conversion to text. False for magnitudes outside 1e-13 to 1e41 and for the
+// rare values too close to a rounding boundary to decide that way.
+bool QuickDigits15(double magnitude, uint64_t& digits, int& exponent);
+
 // The decimal order: for |value| >= 1 (or 0) the number of integer digits, capped at 101;
 // for 0 < |value| < 1 the largest n <= 0 with 10^n < |value|, at least -101.
 double DecimalExponent(double value);

@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace orvane {
 namespace {
@@ -17,8 +23,8 @@ TEST(RoundSig, RoundsToSignificantDigitsWithinTheRange) {
         {1.0 / 3, 12, 0.333333333333},
         {2.0 / 3, 10, 0.6666666667},
         {-123456789012345.0, 12, -123456789012000.0},
-        {9.9999999999995, 12, 10.0},       // carry into the exponent
-        {1.005, 3, 1.01},                  // half away from zero on the decimal form
+        {9.9999999999995, 12, 10.0},  // carry into the exponent
+        {1.005, 3, 1.01},             // half away from zero on the decimal form
         {-2.5, 1, -3},
         {9.9999999999999e99, 12, 9.99999999999e99},
         {-5e120, 12, -9.99999999999e99},
@@ -42,9 +48,9 @@ TEST(RoundSig, NeverReturnsInfinityOrNan) {
 
 TEST(DecimalExponent, CountsIntegerDigitsOrTheLeadingZeros) {
     const std::pair<double, double> cases[] = {
-        {0, 0},     {1, 1},      {9.99, 1},     {10, 2},      {123, 3},     {0.5, -1},
-        {0.1, -2},  {0.05, -2},  {0.001, -4},   {1e200, 101}, {1e-200, -101}, {-123, 3},
-        {1e100, 101}, {9e99, 100}, {0.15, -1},
+        {0, 0},         {1, 1},    {9.99, 1},    {10, 2},     {123, 3},
+        {0.5, -1},      {0.1, -2}, {0.05, -2},   {0.001, -4}, {1e200, 101},
+        {1e-200, -101}, {-123, 3}, {1e100, 101}, {9e99, 100}, {0.15, -1},
     };
     for (const auto& [value, expected] : cases) {
         EXPECT_EQ(DecimalExponent(value), expected) << value;
@@ -57,10 +63,11 @@ TEST(FixedDigits, RoundsTheDecimalFormHalfAwayFromZero) {
         int decimals;
         const char* expected;
     } cases[] = {
-        {1.005, 2, "1.01"},   {0.125, 2, "0.13"}, {2.5, 0, "3."},      {0.004, 2, "0.00"},
-        {0.005, 2, "0.01"},   {-2.5, 2, "2.50"},  {9.999, 2, "10.00"}, {0, 3, "0.000"},
-        {123456789, 1, "123456789.0"}, {0.0005, 3, "0.001"}, {0.00049, 3, "0.000"},
-        {3.14159265359, 9, "3.141592654"}, {0.6, 0, "1."}, {0.4, 0, "0."},
+        {1.005, 2, "1.01"},   {0.125, 2, "0.13"},    {2.5, 0, "3."},
+        {0.004, 2, "0.00"},   {0.005, 2, "0.01"},    {-2.5, 2, "2.50"},
+        {9.999, 2, "10.00"},  {0, 3, "0.000"},       {123456789, 1, "123456789.0"},
+        {0.0005, 3, "0.001"}, {0.00049, 3, "0.000"}, {3.14159265359, 9, "3.141592654"},
+        {0.6, 0, "1."},       {0.4, 0, "0."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FixedDigits(c.value, c.decimals), c.expected) << c.value;
@@ -77,7 +84,7 @@ TEST(ScientificDigits, CarriesIntoTheExponent) {
 }
 
 class SeparatorTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { SetDecimalSeparator('.'); }
 };
 
@@ -105,12 +112,122 @@ TEST_F(SeparatorTest, NumbersAreReadWithTheLocalesSeparators) {
 
 TEST(NumberToFileText, WritesFifteenDigitsInPlainOrExponentForm) {
     const std::pair<double, const char*> cases[] = {
-        {3.14159265358979, "3.14159265358979"}, {-2, "-2"},       {0.5, "0.5"},
-        {1e20, "1E+20"},                         {1.5e-7, "1.5E-07"}, {1.5e20, "1.5E+20"},
-        {0, "0"},                                {1e-99, "1E-99"},  {123456789012000, "123456789012000"},
+        {3.14159265358979, "3.14159265358979"},
+        {-2, "-2"},
+        {0.5, "0.5"},
+        {1e20, "1E+20"},
+        {1.5e-7, "1.5E-07"},
+        {1.5e20, "1.5E+20"},
+        {0, "0"},
+        {1e-99, "1E-99"},
+        {123456789012000, "123456789012000"},
         {0.001, "0.001"},
     };
-    for (const auto& [value, expected] : cases) EXPECT_EQ(NumberToFileText(value), expected);
+    for (const auto& [value, expected] : cases)
+        EXPECT_EQ(NumberToFileText(value), expected);
+}
+
+// Values that stress a quick decimal form: random bit patterns of every magnitude, decimal
+// halves such as 1.2345 or 7.0000000000005 (the 16th digit a 5), values one step either side
+// of powers of ten and of 9.99...9, the ends of the display's range, and their negatives.
+std::vector<double> HardValues() {
+    std::vector<double> values;
+    std::mt19937_64 random(20261213);
+    for (int i = 0; i < 25000; ++i) {
+        const double value = std::bit_cast<double>(random());
+        if (std::isfinite(value)) values.push_back(value);
+    }
+    std::uniform_int_distribution<int> order(-20, 45);
+    std::uniform_int_distribution<int> length(1, 16);
+    for (int i = 0; i < 25000; ++i) {
+        // A decimal mantissa of up to 16 digits ending in 5, at a random order.
+        std::string text = std::to_string(random() % 1000000000000000) + "5";
+        text.resize(length(random));
+        text.back() = '5';
+        text += "e" + std::to_string(order(random));
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        values.push_back(value);
+    }
+    for (int k = -101; k <= 101; ++k) {
+        const double power = std::pow(10.0, k);
+        const double nines = 9.99999999999999 * std::pow(10.0, k - 1);
+        for (double base : {power, nines, 5 * power, 0.5 * power + 0.5 * power / 1e14}) {
+            double value = base;
+            for (int step = 0; step < 4; ++step)
+                value = std::nextafter(value, 0.0);
+            for (int step = 0; step < 9; ++step) {
+                values.push_back(value);
+                value = std::nextafter(value, INFINITY);
+            }
+        }
+    }
+    for (double value : {9.99999999999e99, 9.999999999995e99, 1e-99, 9.4e-100, 1e-13, 1e41, 0.125,
+                         2.5, 1.005, 1.0 / 3, 2.0 / 3, 3.14159265358979 / 2})
+        values.push_back(value);
+    for (int numerator = 1; numerator < 2000; ++numerator) {
+        values.push_back(numerator / 7.0);
+        values.push_back(numerator * 0.001);
+    }
+    const std::size_t count = values.size();
+    for (std::size_t i = 0; i < count; ++i)
+        values.push_back(-values[i]);
+    return values;
+}
+
+// The 15-digit form as to_chars writes it: the digits as a whole number and the exponent.
+void TextForm(double magnitude, uint64_t& digits, int& exponent) {
+    char buffer[64];
+    const char* end =
+        std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific, 14)
+            .ptr;
+    digits = 0;
+    const char* p = buffer;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.') digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+    }
+    std::from_chars(p + (p[1] == '+' ? 2 : 1), end, exponent);
+}
+
+TEST(QuickDigits, AgreesWithTheTextFormWheneverItAnswers) {
+    int answered = 0, inRange = 0;
+    for (double value : HardValues()) {
+        const double magnitude = std::fabs(value);
+        if (magnitude == 0) continue;
+        uint64_t quick = 0, text = 0;
+        int quickExponent = 0, textExponent = 0;
+        const bool inside = magnitude >= 1e-13 && magnitude < 1e41;
+        inRange += inside;
+        if (!QuickDigits15(magnitude, quick, quickExponent)) continue;
+        ++answered;
+        EXPECT_TRUE(inside) << value;
+        TextForm(magnitude, text, textExponent);
+        ASSERT_EQ(quick, text) << value;
+        ASSERT_EQ(quickExponent, textExponent) << value;
+    }
+    // The quick way must carry nearly all ordinary values, or it gains nothing.
+    EXPECT_GT(answered, inRange * 99 / 100);
+}
+
+TEST(QuickDigits, RoundSigGivesTheSameBitsAsTheTextWay) {
+    for (double value : HardValues()) {
+        for (int16_t digits = 0; digits <= 17; ++digits) {
+            const double quick = RoundSig(value, digits);
+            const double text = RoundSigByText(value, digits);
+            ASSERT_EQ(std::bit_cast<uint64_t>(quick), std::bit_cast<uint64_t>(text))
+                << value << " to " << digits << ": " << quick << " != " << text;
+        }
+    }
+}
+
+TEST(QuickDigits, TheTextWayKeepsTheRoundingRules) {
+    EXPECT_EQ(RoundSigByText(1.005, 3), 1.01);
+    EXPECT_EQ(RoundSigByText(-2.5, 1), -3);
+    EXPECT_EQ(RoundSigByText(9.9999999999995, 12), 10.0);
+    EXPECT_EQ(RoundSigByText(-5e120, 12), -9.99999999999e99);
+    EXPECT_EQ(RoundSigByText(INFINITY, 16), 9.999999999999999e99);
+    EXPECT_EQ(RoundSigByText(9.4e-100, 12), 0);
+    EXPECT_EQ(RoundSigByText(NAN, 12), 0);
 }
 
 }  // namespace
