@@ -28,10 +28,20 @@ double SafeCos(double angle) {
     return std::cos(angle);
 }
 
+namespace {
+
+// PI15 / 2 at 12 digits, as every reduced angle is compared; rounded once, not at every call.
+double RightAngle12() {
+    static const double rounded = RoundSig(PI15 / 2, 12);
+    return rounded;
+}
+
+}  // namespace
+
 double SafeTan(double angle) {
     const double k = std::floor(angle / PI15);
     const double reduced = angle - k * PI15;
-    if (std::fabs(RoundSig(reduced, 12)) == RoundSig(PI15 / 2, 12)) return 1e100;
+    if (std::fabs(RoundSig(reduced, 12)) == RightAngle12()) return 1e100;
     return std::tan(reduced);
 }
 
