@@ -15,8 +15,9 @@ clsPanelWindows::clsPanelWindows(frmOrvane& main) : QObject(&main), window(main)
     // Children of the main window: they stay above it and go when it goes.
     stackWindow = new frmStack(&main);
     registersWindow = new frmRegisters(&main);
-    optionsWindow = new frmOptions(*stackWindow, *registersWindow, &main);
-    programWindow = new frmProgram(main);
+    // The Options and program windows cost more to build than the rest of the start-up
+    // together (fonts, text measurements); they come when first asked for.
+
     // The item is the program window's: it comes with it, before "&Exit", and the indices of
     // the menu's own items stay as they are.
     programItem = new QAction(QStringLiteral("&Program"), this);
@@ -25,8 +26,20 @@ clsPanelWindows::clsPanelWindows(frmOrvane& main) : QObject(&main), window(main)
     main.SideWindows(this);
 }
 
+frmOptions& clsPanelWindows::options() {
+    // Built now, it ticks the boxes of the side windows that are visible, as it would have at
+    // start: none can be, since only this window shows them.
+    if (!optionsWindow) optionsWindow = new frmOptions(*stackWindow, *registersWindow, &window);
+    return *optionsWindow;
+}
+
+frmProgram& clsPanelWindows::program() {
+    if (!programWindow) programWindow = new frmProgram(window);
+    return *programWindow;
+}
+
 void clsPanelWindows::Options() {
-    optionsWindow->command(window.keys(), window);
+    options().command(window.keys(), window);
 }
 
 void clsPanelWindows::About() {
@@ -34,41 +47,54 @@ void clsPanelWindows::About() {
 }
 
 void clsPanelWindows::Program() {
-    if (!programWindow->placed()) {
+    frmProgram& shown = program();
+    if (!shown.placed()) {
         // Clear of the side windows that have a place of their own already.
         const frmSideWindow* sides[] = {stackWindow, registersWindow};
         std::vector<QRect> taken;
         for (const frmSideWindow* side : sides) {
             if (side->placed()) taken.push_back(side->frameGeometry());
         }
-        programWindow->place(taken);
+        shown.place(taken);
     }
-    programWindow->show();
-    programWindow->raise();
+    shown.show();
+    shown.raise();
 }
 
 void clsPanelWindows::Restore() {
-    optionsWindow->showSideWindows();
-    if (blnProgramAway) programWindow->show();
+    // Without the Options window no box is ticked, and no side window comes back.
+    if (optionsWindow) optionsWindow->showSideWindows();
+    if (blnProgramAway && programWindow) programWindow->show();
     blnProgramAway = false;
 }
 
 void clsPanelWindows::Hide() {
-    optionsWindow->hideSideWindows();
+    if (optionsWindow) {
+        optionsWindow->hideSideWindows();
+    } else {
+        registersWindow->hide();
+        stackWindow->hide();
+    }
+    if (!programWindow) return;
     // Set only: a second hide, with the window already away, must not forget it.
     if (programWindow->isVisible()) blnProgramAway = true;
     programWindow->hide();
 }
 
 void clsPanelWindows::Close() {
-    optionsWindow->closeForGood();
-    programWindow->closeForGood();
+    if (optionsWindow) {
+        optionsWindow->closeForGood();
+    } else {
+        registersWindow->closeForGood();
+        stackWindow->closeForGood();
+    }
+    if (programWindow) programWindow->closeForGood();
 }
 
 void clsPanelWindows::Refresh(clsOrvane& engine) {
     RefreshSideWindows(engine, *registersWindow, *stackWindow);
-    // Nothing more than this test while the program window is hidden.
-    if (programWindow->isVisible()) programWindow->refresh(engine);
+    // Nothing more than this test while the program window is hidden (or not yet built).
+    if (programWindow && programWindow->isVisible()) programWindow->refresh(engine);
 }
 
 }  // namespace orvane

@@ -1,7 +1,9 @@
 // The windows around the calculator, as the main window asks for them (clsSideWindows): the
 // stack and registers windows, the Options window over them, the About window, and the
 // program window with its panel-menu item "&Program" (before "&Exit"). Made once over the
-// main window, whose children they become, and handed to it at once:
+// main window, whose children they become, and handed to it at once. The Options and program
+// windows are built the first time they are needed, not at start: until the Options window
+// exists nothing is ticked in it, so a restore has no side window to bring back.
 //
 //     frmOrvane window;
 //     new clsPanelWindows(window);  // owned by the window
@@ -39,8 +41,9 @@ class clsPanelWindows : public QObject, public clsSideWindows {
 
     frmStack& stack() const { return *stackWindow; }
     frmRegisters& registers() const { return *registersWindow; }
-    frmOptions& options() const { return *optionsWindow; }
-    frmProgram& program() const { return *programWindow; }
+    // Built on first use.
+    frmOptions& options();
+    frmProgram& program();
     QAction* mnuProgram() const { return programItem; }
 
   private:

@@ -1,0 +1,103 @@
+// The Options and program windows are built when first needed, once, and the main window
+// works the same before they exist: keys refresh the side windows, the tray hides them and
+// brings back none, and the shut-down closes what there is.
+#include "clsPanelWindows.h"
+#include "frmOptions.h"
+#include "frmProgram.h"
+#include "frmRegisters.h"
+#include "frmStack.h"
+#include "panel/windowFixture.h"
+
+namespace orvane::testing {
+namespace {
+
+class LazyWindows : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        window->TrayAvailable(true);
+        side = new clsPanelWindows(*window);
+    }
+
+    int Built(const char* className) const {
+        int intCount = 0;
+        for (QWidget* child : window->findChildren<QWidget*>()) {
+            if (child->inherits(className)) ++intCount;
+        }
+        return intCount;
+    }
+    // The panel menu's "&Options", closed with "&Ok" and nothing changed.
+    void Options() {
+        modals.Expect([](QWidget* modal) {
+            auto* options = qobject_cast<frmOptions*>(modal);
+            ASSERT_NE(options, nullptr) << modal->windowTitle().toStdString();
+            QTest::mouseClick(options->cmdOK(), Qt::LeftButton);
+        });
+        window->MenuClick(2);
+    }
+    void ToTrayAndBack() {
+        EXPECT_FALSE(window->close());
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(window->isVisible());
+        window->RestoreWindow();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(window->isVisible());
+    }
+
+    ModalDriver modals;
+    clsPanelWindows* side = nullptr;  // owned by the window
+};
+
+TEST_F(LazyWindows, NeitherIsBuiltAtStart) {
+    EXPECT_EQ(Built("orvane::frmOptions"), 0);
+    EXPECT_EQ(Built("orvane::frmProgram"), 0);
+    // The menu is complete all the same.
+    EXPECT_TRUE(window->mnuMenu(2)->isEnabled());
+    EXPECT_TRUE(side->mnuProgram()->isEnabled());
+}
+
+TEST_F(LazyWindows, KeysAndTheTrayWorkBeforeEither) {
+    Clicks({5, 33, 1});  // 5 STO 1
+    ToTrayAndBack();
+    EXPECT_FALSE(side->stack().isVisible());
+    EXPECT_FALSE(side->registers().isVisible());
+    EXPECT_EQ(Built("orvane::frmOptions"), 0);
+    EXPECT_EQ(Built("orvane::frmProgram"), 0);
+    EXPECT_EQ(Display(), " 5.00");
+}
+
+TEST_F(LazyWindows, TheOptionsWindowIsBuiltOnceWithNothingTicked) {
+    Options();
+    EXPECT_EQ(modals.Seen(), 1);
+    ASSERT_EQ(Built("orvane::frmOptions"), 1);
+    EXPECT_FALSE(side->options().stackWanted());
+    EXPECT_FALSE(side->options().registersWanted());
+    EXPECT_EQ(side->options().speed(), Speed::Normal);
+    EXPECT_FALSE(side->stack().isVisible());
+    Options();
+    EXPECT_EQ(modals.Seen(), 2);
+    EXPECT_EQ(Built("orvane::frmOptions"), 1);
+}
+
+TEST_F(LazyWindows, TheProgramWindowIsBuiltOnceAndComesBackFromTheTray) {
+    side->mnuProgram()->trigger();
+    ASSERT_EQ(Built("orvane::frmProgram"), 1);
+    EXPECT_TRUE(side->program().isVisible());
+    side->program().hide();
+    side->mnuProgram()->trigger();
+    EXPECT_EQ(Built("orvane::frmProgram"), 1);
+    ToTrayAndBack();
+    EXPECT_TRUE(side->program().isVisible());
+}
+
+TEST_F(LazyWindows, ExitBeforeEitherIsBuilt) {
+    window->Exit();
+    EXPECT_TRUE(window->Closing());
+    EXPECT_FALSE(side->stack().isVisible());
+    EXPECT_FALSE(side->registers().isVisible());
+    EXPECT_EQ(Built("orvane::frmOptions"), 0);
+    EXPECT_EQ(Built("orvane::frmProgram"), 0);
+}
+
+}  // namespace
+}  // namespace orvane::testing
