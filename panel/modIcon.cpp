@@ -1,7 +1,7 @@
 #include "modIcon.h"
 
+#include <QIconEngine>
 #include <QPainter>
-#include <QPixmap>
 
 namespace orvane {
 
@@ -60,13 +60,70 @@ QPixmap Drawing(int size) {
     return image;
 }
 
+// Stands in for the icon of all the drawings until a picture is wanted, then hands every
+// question to it, so that the pictures are exactly those of the drawn icon.
+class clsLazyIconEngine : public QIconEngine {
+  public:
+    clsLazyIconEngine() = default;
+    explicit clsLazyIconEngine(const QIcon& built) : icon(built) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
+               QIcon::State state) override {
+        Built().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Built().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+        return Built().pixmap(size, 1.0, mode, state);
+    }
+    // All the drawings are at scale 1, so the scale chooses nothing among them.
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal) override {
+        return Built().pixmap(size, 1.0, mode, state);
+    }
+    void addPixmap(const QPixmap& pixmap, QIcon::Mode mode, QIcon::State state) override {
+        Built().addPixmap(pixmap, mode, state);
+    }
+    void addFile(const QString& strFile, const QSize& size, QIcon::Mode mode,
+                 QIcon::State state) override {
+        Built().addFile(strFile, size, mode, state);
+    }
+    // Known without drawing: the desktop asks for the sizes before it asks for pictures.
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
+        if (!icon.isNull()) return icon.availableSizes(mode, state);
+        if (mode == QIcon::Normal && state == QIcon::Off) return ProgramIconSizes();
+        return {};
+    }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("OrvaneProgramIcon"); }
+    QIconEngine* clone() const override { return new clsLazyIconEngine(icon); }
+
+  private:
+    QIcon& Built() {
+        if (icon.isNull()) {
+            for (const QSize& size : ProgramIconSizes())
+                icon.addPixmap(Drawing(size.width()));
+        }
+        return icon;
+    }
+
+    QIcon icon;  // null until first needed
+};
+
 }  // namespace
 
+const QList<QSize>& ProgramIconSizes() {
+    static const QList<QSize> sizes = {{16, 16}, {22, 22}, {24, 24},   {32, 32},
+                                       {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+    return sizes;
+}
+
+QPixmap ProgramIconDrawing(int intSize) {
+    return Drawing(intSize);
+}
+
 QIcon ProgramIcon() {
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addPixmap(Drawing(size));
-    return icon;
+    return QIcon(new clsLazyIconEngine);
 }
 
 }  // namespace orvane
