@@ -1,6 +1,7 @@
 #include "modNumber.h"
 
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -51,10 +52,11 @@ bool QuickDigits15(double magnitude, uint64_t& digits, int& exponent) {
     // decide it goes the text way; the error is below 2^-14 here, far inside this margin.
     constexpr long double Margin = 0x1p-10L;
     constexpr long double Low = 1e14L, High = 1e15L;
-    int binary = 0;
-    std::frexp(magnitude, &binary);
-    // log10(2) * (binary - 1) <= log10(magnitude): the guess is the order or one below it.
-    int order = static_cast<int>(std::floor((binary - 1) * 0.30102999566398120));
+    // The binary exponent from the bits (every magnitude here is a normal number), and from
+    // it a guess at the decimal order: floor(binary * log10(2)) with log10(2) as 78913 / 2^18.
+    // The guess is the order or one off it, which the loop below corrects.
+    const int binary = static_cast<int>((std::bit_cast<uint64_t>(magnitude) >> 52) & 0x7ff) - 1023;
+    int order = (binary * 78913) >> 18;
     long double scaled = 0;
     for (int attempt = 0;; ++attempt) {
         if (attempt == 3 || !ScaleToFifteen(magnitude, order, scaled)) return false;
@@ -68,10 +70,11 @@ bool QuickDigits15(double magnitude, uint64_t& digits, int& exponent) {
             break;
         }
     }
-    const long double floor = std::floor(scaled);
-    const long double fraction = scaled - floor;
-    if (std::fabs(fraction - 0.5L) <= Margin) return false;
-    digits = static_cast<uint64_t>(floor) + (fraction > 0.5L ? 1 : 0);
+    // The scaled value is below 2^50, so the whole part and the fraction are both exact.
+    const auto whole = static_cast<uint64_t>(scaled);
+    const long double fraction = scaled - static_cast<long double>(whole);
+    if (fraction > 0.5L - Margin && fraction < 0.5L + Margin) return false;
+    digits = whole + (fraction > 0.5L ? 1 : 0);
     exponent = order;
     if (digits == 1000000000000000) {
         // 9.99999999999999|7 rounds up to the next power of ten.
