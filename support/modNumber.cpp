@@ -159,10 +159,12 @@ DecimalDigits ScientificDigits(double value, int count) {
     return RoundDigits(BaseDigits(value, count), count);
 }
 
-std::string FixedDigits(double value, int decimals) {
+namespace {
+
+// FixedDigits from the 15-digit form, through digit strings.
+std::string FixedFromForm(double value, int decimals, const DecimalDigits& base) {
     std::string text;
     if (value != 0 && std::isfinite(value)) {
-        const DecimalDigits base = BaseDigits(value, 15);
         // Digits kept: those down to 10^-decimals.
         const int keep = base.exponent + 1 + decimals;
         if (keep > 0) {
@@ -192,6 +194,59 @@ std::string FixedDigits(double value, int decimals) {
     text = "0.";
     text.append(decimals, '0');
     return text;
+}
+
+constexpr uint64_t TenTo(int n) {
+    uint64_t power = 1;
+    for (int i = 0; i < n; ++i)
+        power *= 10;
+    return power;
+}
+
+// FixedDigits on the quick 15-digit form, as whole numbers: false where it does not apply.
+bool QuickFixed(double value, int decimals, std::string& text) {
+    uint64_t whole = 0;
+    int exponent = 0;
+    if (decimals < 0 || decimals > 15 || value == 0 || !std::isfinite(value) ||
+        !QuickDigits15(std::fabs(value), whole, exponent)) {
+        return false;
+    }
+    // Digits kept: those down to 10^-decimals.
+    const int keep = exponent + 1 + decimals;
+    if (keep <= 0 || keep > 15) return false;
+    static constexpr std::array<uint64_t, 17> Powers = [] {
+        std::array<uint64_t, 17> table{};
+        for (int i = 0; i < 17; ++i)
+            table[i] = TenTo(i);
+        return table;
+    }();
+    const uint64_t unit = Powers[15 - keep];
+    uint64_t shown = whole / unit;  // the value in units of 10^-decimals
+    if (unit > 1 && whole % unit >= unit / 2) ++shown;
+    char buffer[48];
+    char* end = std::to_chars(buffer, buffer + 24, shown / Powers[decimals]).ptr;
+    *end++ = '.';
+    uint64_t fraction = shown % Powers[decimals];
+    for (int i = decimals - 1; i >= 0; --i) {
+        end[i] = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    text.assign(buffer, end + decimals);
+    return true;
+}
+
+}  // namespace
+
+std::string FixedDigitsByText(double value, int decimals) {
+    const bool any = value != 0 && std::isfinite(value);
+    return FixedFromForm(value, decimals, any ? TextDigits(value, 15) : DecimalDigits{});
+}
+
+std::string FixedDigits(double value, int decimals) {
+    std::string text;
+    if (QuickFixed(value, decimals, text)) return text;
+    const bool any = value != 0 && std::isfinite(value);
+    return FixedFromForm(value, decimals, any ? BaseDigits(value, 15) : DecimalDigits{});
 }
 
 namespace {

@@ -50,6 +50,8 @@ DecimalDigits ScientificDigits(double value, int count);
 // |value| rounded half away from zero to `decimals` places, as plain digits: the integer part
 // (at least "0"), then '.', then exactly `decimals` digits ("3.14"; with 0 decimals "3.").
 std::string FixedDigits(double value, int decimals);
+// FixedDigits the long way, through digit strings: the reference it is checked against.
+std::string FixedDigitsByText(double value, int decimals);
 
 // A number written with the locale's separators: the decimal separator reads as the point,
 // group separators are skipped wherever they stand, blanks around it are ignored. A text that

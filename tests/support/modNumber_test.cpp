@@ -220,7 +220,20 @@ TEST(QuickDigits, RoundSigGivesTheSameBitsAsTheTextWay) {
     }
 }
 
+TEST(QuickDigits, FixedDigitsGivesTheSameTextAsTheTextWay) {
+    for (double value : HardValues()) {
+        for (int decimals : {0, 1, 2, 3, 5, 9, 10, 14, 15, 16, 20}) {
+            ASSERT_EQ(FixedDigits(value, decimals), FixedDigitsByText(value, decimals))
+                << value << " at " << decimals;
+        }
+    }
+}
+
 TEST(QuickDigits, TheTextWayKeepsTheRoundingRules) {
+    EXPECT_EQ(FixedDigitsByText(1.005, 2), "1.01");
+    EXPECT_EQ(FixedDigitsByText(9.999, 2), "10.00");
+    EXPECT_EQ(FixedDigitsByText(0.0005, 3), "0.001");
+    EXPECT_EQ(FixedDigitsByText(0, 2), "0.00");
     EXPECT_EQ(RoundSigByText(1.005, 3), 1.01);
     EXPECT_EQ(RoundSigByText(-2.5, 1), -3);
     EXPECT_EQ(RoundSigByText(9.9999999999995, 12), 10.0);
