@@ -167,6 +167,32 @@ class WindowTest : public ::testing::Test {
 
     std::string Display() const { return window->display().Text().toStdString(); }
 
+    // Keys f LBL A, GTO A, starts it with A and, `intAfter` ms into the run, presses and
+    // releases R/S (refused while the program runs; its release stops the run). Should the
+    // release not stop it, a watchdog switches the machine off. True when the key stopped it.
+    bool KeyStopsAnEndlessLoop(int intAfter) {
+        Switch(93);
+        Clicks({31, 25, 11, 22, 11});
+        Switch(94);
+        QTimer stopper;
+        stopper.setSingleShot(true);
+        QObject::connect(&stopper, &QTimer::timeout, [this] {
+            window->ctlButton(84)->MouseDown(1, 0, 0, 0);
+            window->ctlButton(84)->MouseUp(1, 0, 0, 0);
+        });
+        stopper.start(intAfter);
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        bool blnStuck = false;
+        QObject::connect(&watchdog, &QTimer::timeout, [this, &blnStuck] {
+            blnStuck = true;
+            window->keys().SwitchUp(91, 1);
+        });
+        watchdog.start(5000);
+        window->Click(11);
+        return !blnStuck;
+    }
+
     QTemporaryDir folder;
     std::unique_ptr<frmOrvane> window;
 };

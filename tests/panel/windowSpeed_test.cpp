@@ -27,27 +27,8 @@ class WindowSpeedTest : public WindowTest {
 };
 
 TEST_F(WindowSpeedTest, AKeyStopsAnEndlessLoop) {
-    // f LBL A, GTO A: no waits between its steps at this speed.
-    Switch(93);
-    Clicks({31, 25, 11, 22, 11});
-    Switch(94);
-    QTimer stopper;
-    stopper.setSingleShot(true);
-    QObject::connect(&stopper, &QTimer::timeout, [this] {
-        window->ctlButton(84)->MouseDown(1, 0, 0, 0);  // refused while the program runs
-        window->ctlButton(84)->MouseUp(1, 0, 0, 0);
-    });
-    stopper.start(100);
-    QTimer watchdog;  // should the release not stop it, the OFF switch does
-    watchdog.setSingleShot(true);
-    bool blnStuck = false;
-    QObject::connect(&watchdog, &QTimer::timeout, [this, &blnStuck] {
-        blnStuck = true;
-        window->keys().SwitchUp(91, 1);
-    });
-    watchdog.start(5000);
-    window->Click(11);
-    EXPECT_FALSE(blnStuck);
+    // No waits between the loop's steps at this speed, yet a key's release still stops it.
+    EXPECT_TRUE(KeyStopsAnEndlessLoop(100));
     EXPECT_FALSE(window->engine().busy());
     EXPECT_GT(window->keys().stepsRun(), 100);
     EXPECT_EQ(window->keys().keys(), "");

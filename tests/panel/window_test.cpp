@@ -97,27 +97,8 @@ TEST_F(WindowTest, SwitchLabelsSetTheModeAndTheStatusCell) {
 }
 
 TEST_F(WindowTest, ARunningProgramLetsTheKeysStopIt) {
-    // f LBL A, GTO A: a loop without end, stopped by a key's release.
-    Switch(93);
-    Clicks({31, 25, 11, 22, 11});
-    Switch(94);
-    QTimer stopper;
-    stopper.setSingleShot(true);
-    QObject::connect(&stopper, &QTimer::timeout, [this] {
-        window->ctlButton(84)->MouseDown(1, 0, 0, 0);  // refused while the program runs
-        window->ctlButton(84)->MouseUp(1, 0, 0, 0);
-    });
-    stopper.start(200);
-    QTimer watchdog;  // should the release not stop it, the OFF switch does
-    watchdog.setSingleShot(true);
-    bool blnStuck = false;
-    QObject::connect(&watchdog, &QTimer::timeout, [this, &blnStuck] {
-        blnStuck = true;
-        window->keys().SwitchUp(91, 1);
-    });
-    watchdog.start(5000);
-    window->Click(11);
-    EXPECT_FALSE(blnStuck);
+    // A loop without end, stopped by a key's release.
+    EXPECT_TRUE(KeyStopsAnEndlessLoop(200));
     EXPECT_FALSE(window->engine().busy());
     EXPECT_GT(window->keys().stepsRun(), 2);
     EXPECT_EQ(window->keys().keys(), "");
