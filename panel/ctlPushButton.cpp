@@ -7,6 +7,7 @@
 
 #include "modBevel.h"
 #include "modFont.h"
+#include "modMouse.h"
 #include "modTwips.h"
 
 namespace orvane {
@@ -19,25 +20,6 @@ const QString LineBreak = QStringLiteral("\r\n");
 const QFont& FrontFont() {
     static const QFont font = PanelFont(6);
     return font;
-}
-
-int16_t ButtonCode(Qt::MouseButton button) {
-    switch (button) {
-        case Qt::LeftButton:
-            return 1;
-        case Qt::RightButton:
-            return 2;
-        case Qt::MiddleButton:
-            return 4;
-        default:
-            return 0;
-    }
-}
-
-int16_t ShiftCode(Qt::KeyboardModifiers modifiers) {
-    return static_cast<int16_t>((modifiers & Qt::ShiftModifier ? 1 : 0) |
-                                (modifiers & Qt::ControlModifier ? 2 : 0) |
-                                (modifiers & Qt::AltModifier ? 4 : 0));
 }
 
 // The text as a label draws it: CR LF breaks lines.

@@ -3,6 +3,7 @@
 // end-of-code refresh; and the one-operation codes of numbers, arithmetic and functions.
 #include <cmath>
 
+#include "keys/instructionKinds.h"
 #include "keys/keysFixture.h"
 #include "modInstructions.h"
 
@@ -30,31 +31,10 @@ TEST(InstructionTable, KnowsCodesPrefixesAndBothDigitForms) {
     }
 }
 
-// Codes that PRGM mode carries out at once instead of recording them (A to E and f a to f e
-// record a label, which the next test checks).
-bool Immediate(Action act) {
-    switch (act) {
-        case Action::Prefix:
-        case Action::SingleStep:
-        case Action::BackStep:
-        case Action::ClearProgram:
-        case Action::Delete:
-        case Action::Off:
-        case Action::On:
-        case Action::Prgm:
-        case Action::Run:
-        case Action::UserKey:
-        case Action::UserFunction:
-            return true;
-        default:
-            return false;
-    }
-}
-
 TEST_F(Dispatcher, EveryCodeIsRecordedInPrgmModeInItsStoredForm) {
     int intCodes = 0;
     ForEachInstruction([&](const std::string& strCode, const Instruction& entry) {
-        if (Immediate(entry.act)) return;
+        if (IsImmediate(entry.act)) return;
         ++intCodes;
         keys.SwitchUp(93, 1);
         engine.cl_prgm();

@@ -19,6 +19,7 @@
 #include "clsKeys.h"
 #include "clsOrvane.h"
 #include "clsVirtualHost.h"
+#include "keys/instructionKinds.h"
 #include "modCommandLine.h"
 #include "modInstructions.h"
 #include "modNumber.h"
@@ -29,26 +30,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path Listings = fs::path(__FILE__).parent_path().parent_path() / "data" / "listings";
-
-// Codes that act at once and are never recorded, and the keys that become other codes.
-bool IsStorable(Action act) {
-    switch (act) {
-        case Action::Prefix:
-        case Action::UserKey:
-        case Action::UserFunction:
-        case Action::SingleStep:
-        case Action::BackStep:
-        case Action::ClearProgram:
-        case Action::Delete:
-        case Action::Off:
-        case Action::On:
-        case Action::Prgm:
-        case Action::Run:
-            return false;
-        default:
-            return true;
-    }
-}
 
 // Every key-code text of one to three groups that the instruction table knows, with the
 // stored forms of the recorded ones: the set the mnemonic table must match exactly.
@@ -65,7 +46,7 @@ const InstructionSet& AllInstructions() {
         const auto visit = [&](std::size_t length) {
             const std::string_view strCode(strText, length);
             const Instruction* entry = FindInstruction(strCode);
-            if (entry == nullptr || !IsStorable(entry->act)) return;
+            if (entry == nullptr || testing::IsImmediate(entry->act)) return;
             result.codes.emplace_back(strCode);
             result.stored.insert(entry->strStored);
         };
