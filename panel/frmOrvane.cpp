@@ -137,6 +137,8 @@ void frmOrvane::closeEvent(QCloseEvent* event) {
     blnClosing = true;
     if (side != nullptr) side->Close();
     ledDisplay->Enabled(false);
+    // The panel keeps its last image while it goes: disabling it must not repaint it greyed.
+    setUpdatesEnabled(false);
     setEnabled(false);
     QCoreApplication::processEvents();
     keystrokes.Halt();  // ends every wait and run
