@@ -21,7 +21,7 @@ clsPanelWindows::clsPanelWindows(frmOrvane& main) : QObject(&main), window(main)
     // The item is the program window's: it comes with it, before "&Exit", and the indices of
     // the menu's own items stay as they are.
     programItem = new QAction(QStringLiteral("&Program"), this);
-    main.mnuMain(1)->insertAction(main.mnuMenu(4), programItem);
+    main.AddMenuItem(programItem);
     connect(programItem, &QAction::triggered, this, &clsPanelWindows::Program);
     main.SideWindows(this);
 }

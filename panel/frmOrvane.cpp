@@ -53,11 +53,9 @@ frmOrvane::frmOrvane(QWidget* parent)
                  static_cast<int>(PixelsFromTwips(PanelHeight)));
     setFocusPolicy(Qt::StrongFocus);
     BuildPanel();
-    BuildMenus();
     // The icon takes the window's picture and caption as its tooltip.
     tray = std::make_unique<clsSystemTrayIcon>();
     tray->Parent(this);
-    tray->Menu(trayMenu);
     connect(tray.get(), &clsSystemTrayIcon::doubleClicked, this, &frmOrvane::RestoreWindow);
 }
 
@@ -84,7 +82,10 @@ bool frmOrvane::Start(const QString& strState, bool blnSingleCopy) {
     strStateFile = strState;
     strDialogFolder = QDir::currentPath();
     keystrokes.Configure();
-    if (TrayAvailable()) tray->Show();
+    if (TrayAvailable()) {
+        tray->Menu(&TrayMenu());
+        tray->Show();
+    }
     if (!strStateFile.isEmpty()) machine.stateFile(Encoded(strStateFile));
     blnStarted = true;
     // Reads the state file and shows the status cell and the display.
@@ -106,8 +107,7 @@ void frmOrvane::SaveState() {
 
 void frmOrvane::SideWindows(clsSideWindows* windows) {
     side = windows;
-    panelItems[2]->setEnabled(side != nullptr);
-    panelItems[3]->setEnabled(side != nullptr);
+    SideItems();
 }
 
 bool frmOrvane::TrayAvailable() const {
@@ -152,7 +152,7 @@ void frmOrvane::changeEvent(QEvent* event) {
     if (event->type() != QEvent::WindowStateChange || blnClosing) return;
     if (isMinimized()) {
         ToTray();
-    } else if (trayItems[0]->isEnabled() && isVisible()) {
+    } else if (blnAway && isVisible()) {
         Restored();
     }
 }

@@ -84,9 +84,13 @@ class frmOrvane : public QWidget, public clsHost {
     ctlLabel* lblLabel(int16_t intLabel) const;
     ctlLabel* lblSwitch(int16_t intCode) const;
     QLabel* lblStatus(int intCell) const { return statusCells[intCell & 1]; }
-    QMenu* mnuMain(int intMenu) const { return intMenu == 0 ? trayMenu : panelMenu; }
-    QAction* mnuMenu(int intItem) const { return panelItems[intItem]; }
-    QAction* mnuAlternate(int intItem) const { return trayItems[intItem]; }
+    // The menus are made when first needed: a window that is never right-clicked and has no
+    // notification icon never lays them out.
+    QMenu* mnuMain(int intMenu) { return intMenu == 0 ? &TrayMenu() : &PanelMenu(); }
+    QAction* mnuMenu(int intItem);
+    QAction* mnuAlternate(int intItem);
+    // An item of the panel menu beyond its own five, placed before Exit.
+    void AddMenuItem(QAction* item);
     clsSystemTrayIcon& trayIcon() { return *tray; }
 
     // ---- The host of clsKeys ----------------------------------------------------------------
@@ -131,7 +135,10 @@ class frmOrvane : public QWidget, public clsHost {
     void Watch(QWidget* child);
 
     // Menus and the notification area (frmOrvaneMenus.cpp).
-    void BuildMenus();
+    QMenu& PanelMenu();
+    QMenu& TrayMenu();
+    void SideItems();
+    void Away(bool blnWindowAway);
     void ToTray();
     void Restored();
 
@@ -156,6 +163,8 @@ class frmOrvane : public QWidget, public clsHost {
     QMenu* panelMenu = nullptr;
     std::array<QAction*, 2> trayItems{};
     std::array<QAction*, 5> panelItems{};
+    QList<QAction*> addedItems;
+    bool blnAway = false;  // the window is in the notification area (or minimised)
 
     QString strStateFile;
     std::unique_ptr<QLockFile> lock;

@@ -13,18 +13,57 @@
 
 namespace orvane {
 
-void frmOrvane::BuildMenus() {
-    trayMenu = new QMenu(this);
-    trayItems[0] = trayMenu->addAction(QStringLiteral("&Restore"), this, &frmOrvane::RestoreWindow);
-    trayItems[1] = trayMenu->addAction(QStringLiteral("&Exit"), this, &frmOrvane::Exit);
-
-    panelMenu = new QMenu(this);
-    const char* captions[] = {"&Reset", "&Load", "&Options", "&About", "&Exit"};
-    for (int intItem = 0; intItem < 5; ++intItem) {
-        panelItems[intItem] = panelMenu->addAction(QString::fromLatin1(captions[intItem]), this,
-                                                   [this, intItem] { MenuClick(intItem); });
+QMenu& frmOrvane::TrayMenu() {
+    if (trayMenu == nullptr) {
+        trayMenu = new QMenu(this);
+        trayItems[0] =
+            trayMenu->addAction(QStringLiteral("&Restore"), this, &frmOrvane::RestoreWindow);
+        trayItems[0]->setEnabled(blnAway);
+        trayItems[1] = trayMenu->addAction(QStringLiteral("&Exit"), this, &frmOrvane::Exit);
     }
-    SideWindows(nullptr);
+    return *trayMenu;
+}
+
+QMenu& frmOrvane::PanelMenu() {
+    if (panelMenu == nullptr) {
+        panelMenu = new QMenu(this);
+        const char* captions[] = {"&Reset", "&Load", "&Options", "&About", "&Exit"};
+        for (int intItem = 0; intItem < 5; ++intItem) {
+            panelItems[intItem] = panelMenu->addAction(QString::fromLatin1(captions[intItem]), this,
+                                                       [this, intItem] { MenuClick(intItem); });
+        }
+        panelMenu->insertActions(panelItems[4], addedItems);
+        SideItems();
+    }
+    return *panelMenu;
+}
+
+QAction* frmOrvane::mnuMenu(int intItem) {
+    PanelMenu();
+    return panelItems[intItem];
+}
+
+QAction* frmOrvane::mnuAlternate(int intItem) {
+    TrayMenu();
+    return trayItems[intItem];
+}
+
+// Options and About need the side windows.
+void frmOrvane::SideItems() {
+    if (panelMenu == nullptr) return;
+    panelItems[2]->setEnabled(side != nullptr);
+    panelItems[3]->setEnabled(side != nullptr);
+}
+
+void frmOrvane::AddMenuItem(QAction* item) {
+    addedItems.append(item);
+    if (panelMenu != nullptr) panelMenu->insertAction(panelItems[4], item);
+}
+
+// "&Restore" is enabled while the window is away.
+void frmOrvane::Away(bool blnWindowAway) {
+    blnAway = blnWindowAway;
+    if (trayMenu != nullptr) trayItems[0]->setEnabled(blnAway);
 }
 
 void frmOrvane::MenuClick(int intItem) {
@@ -60,12 +99,13 @@ void frmOrvane::PopupMenu(int16_t intButton, float x, float y) {
     if (!blnAway) {
         const int16_t A = ClientWidthTwips(*this), C = ClientHeightTwips(*this);
         if (!(x > 0 && x < A && y > 0 && y < C)) return;
+        QMenu& menu = PanelMenu();
         panelItems[1]->setText(machine.run() ? QStringLiteral("&Load") : QStringLiteral("&Save"));
         const QPoint at(static_cast<int>(std::lround(PixelsFromTwips(x))),
                         static_cast<int>(std::lround(PixelsFromTwips(y))));
-        panelMenu->popup(mapToGlobal(at));
+        menu.popup(mapToGlobal(at));
     } else {
-        trayMenu->popup(QCursor::pos());
+        TrayMenu().popup(QCursor::pos());
     }
 }
 
@@ -83,8 +123,7 @@ void frmOrvane::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void frmOrvane::ToTray() {
-    // "&Restore" enabled is the record that the window is away.
-    trayItems[0]->setEnabled(true);
+    Away(true);
     if (side != nullptr) side->Hide();
     // Without a notification area the window stays minimised in the task bar.
     if (TrayAvailable()) hide();
@@ -96,13 +135,13 @@ void frmOrvane::RestoreWindow() {
     show();
     raise();
     activateWindow();
-    if (trayItems[0]->isEnabled()) Restored();
+    if (blnAway) Restored();
 }
 
 void frmOrvane::Restored() {
     show();
     MakeTopmost(*this);
-    trayItems[0]->setEnabled(false);
+    Away(false);
     if (side != nullptr) side->Restore();
 }
 

@@ -1,6 +1,6 @@
-// The Options and program windows are built when first needed, once, and the main window
-// works the same before they exist: keys refresh the side windows, the tray hides them and
-// brings back none, and the shut-down closes what there is.
+// The Options and program windows and the two menus are built when first needed, once, and
+// the main window works the same before they exist: keys refresh the side windows, the tray hides
+// them and brings back none, and the shut-down closes what there is.
 #include "clsPanelWindows.h"
 #include "frmOptions.h"
 #include "frmProgram.h"
@@ -54,6 +54,24 @@ TEST_F(LazyWindows, NeitherIsBuiltAtStart) {
     // The menu is complete all the same.
     EXPECT_TRUE(window->mnuMenu(2)->isEnabled());
     EXPECT_TRUE(side->mnuProgram()->isEnabled());
+}
+
+TEST_F(LazyWindows, TheMenusAreMadeWhenFirstNeededAndKnowWhatCameBefore) {
+    EXPECT_EQ(Built("QMenu"), 0);   // no icon at start here, and no right-click yet
+    EXPECT_FALSE(window->close());  // to the notification area
+    ASSERT_TRUE(window->mnuAlternate(0)->isEnabled());  // made while away: Restore is live
+    EXPECT_EQ(Built("QMenu"), 1);
+    window->mnuAlternate(0)->trigger();
+    EXPECT_FALSE(window->mnuAlternate(0)->isEnabled());
+
+    // The panel menu, made after the side windows: its own items and Program before Exit.
+    QStringList captions;
+    for (QAction* action : window->mnuMain(1)->actions())
+        captions << action->text();
+    EXPECT_EQ(captions,
+              QStringList({"&Reset", "&Load", "&Options", "&About", "&Program", "&Exit"}));
+    EXPECT_TRUE(window->mnuMenu(2)->isEnabled());
+    EXPECT_EQ(Built("QMenu"), 2);
 }
 
 TEST_F(LazyWindows, KeysAndTheTrayWorkBeforeEither) {
