@@ -7,10 +7,11 @@
 // - Headless and window runs of the 8 queens: the process time (user + system CPU) of the
 //   command that runs it, less that of the same command without the key that starts it. The
 //   window's run is at most 3 times the headless one.
-// - The window from start to exit with --screenshot against the smallest Qt widget program:
-//   time and peak memory at most 1.5 times. The smallest program is measured doing the same
-//   task (show a window, save its picture, exit) at Qt's own window size and at the
-//   calculator's, and only showing its window.
+// - The window from start to exit with --screenshot against the smallest Qt widget programs:
+//   time and peak memory at most 1.5 times. The yardstick is Qt's hello world (a push button
+//   with a text) doing the same task (show the window, save its picture, exit) at the
+//   calculator's size; also reported: the same showing its window only, and an empty window
+//   with and without a picture.
 // - The window's CPU use at rest and while a program runs at the Normal speed.
 #include <fcntl.h>
 #include <signal.h>
@@ -184,6 +185,8 @@ int main(int argc, char** argv) {
         {"minimal, picture", {strMinimal, strPicture}, {}},
         {"minimal, picture 201x445", {strMinimal, strPicture, "201", "445"}, {}},
         {"minimal, no picture", {strMinimal}, {}},
+        {"hello world, picture 201x445", {strMinimal, "--hello", strPicture, "201", "445"}, {}},
+        {"hello world, no picture", {strMinimal, "--hello"}, {}},
     };
     // Interleaved, so that every command meets the same conditions of the machine.
     for (int run = 0; run < intRuns; ++run) {
@@ -195,11 +198,11 @@ int main(int argc, char** argv) {
         }
     }
     std::map<std::string, const Command*> named;
-    std::printf("%-24s %10s %10s %10s   (medians of %d runs)\n", "command", "wall ms", "cpu ms",
+    std::printf("%-30s %10s %10s %10s   (medians of %d runs)\n", "command", "wall ms", "cpu ms",
                 "peak KB", intRuns);
     for (const Command& command : commands) {
         named[command.strName] = &command;
-        std::printf("%-24s %10.1f %10.1f %10.0f\n", command.strName.c_str(),
+        std::printf("%-30s %10.1f %10.1f %10.0f\n", command.strName.c_str(),
                     Median(command, &Sample::dblWall), Median(command, &Sample::dblCpu),
                     Median(command, &Sample::dblPeak));
     }
@@ -218,10 +221,13 @@ int main(int argc, char** argv) {
                 SavageSteps / dblCliSavage / 1e3);
     std::printf("window queens: %.1f ms, %.2f times the headless run (target at most 3)\n",
                 dblWindowQueens, dblWindowQueens / dblCliQueens);
-    // The yardstick in three forms: the same task as --screenshot (show a window, save its
-    // picture, exit) at Qt's own size and at the calculator's, and only showing a window.
+    // The yardstick in its forms: Qt's hello world doing the same task as --screenshot (show
+    // a window with a text, save its picture, exit) at the calculator's size, and only showing
+    // its window; an empty window doing the same task at Qt's own size and at the calculator's,
+    // and only showing itself (the only one that never loads a font).
     for (const char* strForm :
-         {"minimal, picture", "minimal, picture 201x445", "minimal, no picture"}) {
+         {"hello world, picture 201x445", "hello world, no picture", "minimal, picture",
+          "minimal, picture 201x445", "minimal, no picture"}) {
         std::printf(
             "window start to exit against the %s: %.2f times its time (cpu %.2f), "
             "%.2f times its peak memory (targets at most 1.5)\n",
