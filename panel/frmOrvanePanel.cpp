@@ -86,11 +86,13 @@ ctlLabel* frmOrvane::BuildLegend(const KeyPlace& key, const LegendPlace& legend,
     auto* label = new ctlLabel(this);
     label->Index(key.code);
     label->setGeometry(Pixels(LegendRect(key, legend)));
-    label->setFont(PanelFont(LegendPointsOf(key)));
     // The printed legends' capitals began two pixels below the label's top; DejaVu Sans's
     // begin at one and a half, and in row 3 the key above covers the first two.
     label->setContentsMargins(0, 1, 0, 0);
-    label->setText(QString::fromUtf8(legend.text));
+    const QString strText = QString::fromUtf8(legend.text);
+    label->setFont(
+        FittedFont(PanelFont(LegendPointsOf(key)), strText, label->contentsRect().width()));
+    label->setText(strText);
     TextColor(*label, color);
     connect(
         label, &ctlLabel::mouseDown, this,

@@ -1,5 +1,6 @@
 #include "modFont.h"
 
+#include <QFontMetrics>
 #include <cmath>
 
 namespace orvane {
@@ -12,6 +13,16 @@ QFont PanelFont(double points, bool bold) {
     // Small legends stay crisp when their stems are fitted to whole pixels.
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
+}
+
+QFont FittedFont(const QFont& font, const QString& text, int width) {
+    QFont fitted = font;
+    for (int stretch = 95;
+         stretch >= MinimumStretch && QFontMetrics(fitted).horizontalAdvance(text) > width;
+         stretch -= 5) {
+        fitted.setStretch(stretch);
+    }
+    return fitted;
 }
 
 }  // namespace orvane

@@ -10,4 +10,11 @@ namespace orvane {
 
 QFont PanelFont(double points, bool bold = false);
 
+// The font condensed just enough for `text` to fit `width` pixels, in steps of 5 % down to
+// MinimumStretch (so that the legends share a few faces); a text that fits keeps the font.
+// The printed legends' face was narrower than DejaVu Sans, and a legend wider than its
+// place would otherwise be cut at both ends.
+inline constexpr int MinimumStretch = 70;
+QFont FittedFont(const QFont& font, const QString& text, int width);
+
 }  // namespace orvane

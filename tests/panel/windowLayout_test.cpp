@@ -1,10 +1,13 @@
 // The panel table and the window built from it: every key, legend, strip label, switch label
 // and status cell at its place with its texts and colours, and the fixed shapes painted
 // behind them.
+#include <QFontMetrics>
 #include <QImage>
 #include <set>
 
+#include "ctlLabel.h"
 #include "modColor.h"
+#include "modFont.h"
 #include "modPanelLayout.h"
 #include "windowFixture.h"
 
@@ -101,6 +104,30 @@ TEST(PanelTable, PlacesTheLegendsBelowTheirKeys) {
     EXPECT_EQ(StripPlace(15).left, 2315);
 }
 
+// A legend is never cut: it fits its place, condensed where it must be.
+void ExpectWhole(const ctlLabel& legend) {
+    SCOPED_TRACE(legend.text().toStdString());
+    EXPECT_LE(QFontMetrics(legend.font()).horizontalAdvance(legend.text()),
+              legend.contentsRect().width());
+    const int stretch = legend.font().stretch();  // AnyStretch: as the font has it
+    EXPECT_TRUE(stretch == QFont::AnyStretch || stretch >= MinimumStretch) << stretch;
+}
+
+TEST(FittedFont, CondensesOnlyWhatWouldNotFitAndNoFurtherThanTheMinimum) {
+    const QFont font = PanelFont(6);
+    const QString strText = QStringLiteral("X<>0");
+    const int natural = QFontMetrics(font).horizontalAdvance(strText);
+    EXPECT_EQ(FittedFont(font, strText, natural), font);  // fits: the same font
+
+    const QFont condensed = FittedFont(font, strText, natural - 4);
+    EXPECT_LT(condensed.stretch(), 100);
+    EXPECT_LE(QFontMetrics(condensed).horizontalAdvance(strText), natural - 4);
+    EXPECT_EQ(condensed.stretch() % 5, 0);
+    EXPECT_EQ(condensed.pixelSize(), font.pixelSize());
+
+    EXPECT_EQ(FittedFont(font, strText, 1).stretch(), MinimumStretch);  // cannot fit
+}
+
 TEST_F(WindowTest, BuildsEveryKeyAndLegendFromTheTable) {
     EXPECT_EQ(window->size(), QSize(201, 445));
     EXPECT_EQ(window->windowTitle(), "Orvane");
@@ -124,6 +151,7 @@ TEST_F(WindowTest, BuildsEveryKeyAndLegendFromTheTable) {
             EXPECT_EQ(function->geometry(), Pixels(LegendRect(key, key.function)));
             EXPECT_EQ(function->palette().color(QPalette::WindowText),
                       ColorFromCode(FunctionColor));
+            ExpectWhole(*function);
         }
         ctlLabel* alternate = window->lblAlternate(key.code);
         ASSERT_EQ(alternate != nullptr, key.alternate.text != nullptr);
@@ -131,6 +159,7 @@ TEST_F(WindowTest, BuildsEveryKeyAndLegendFromTheTable) {
             EXPECT_EQ(alternate->text(), QString::fromUtf8(key.alternate.text));
             EXPECT_EQ(alternate->palette().color(QPalette::WindowText),
                       ColorFromCode(AlternateColor));
+            ExpectWhole(*alternate);
         }
     }
     // Where a legend touches its key, the key lies on top.
