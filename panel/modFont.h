@@ -5,16 +5,22 @@
 #pragma once
 
 #include <QFont>
+#include <QString>
 
 namespace orvane {
 
 QFont PanelFont(double points, bool bold = false);
 
-// The font condensed just enough for `text` to fit `width` pixels, in steps of 5 % down to
-// MinimumStretch (so that the legends share a few faces); a text that fits keeps the font.
-// The printed legends' face was narrower than DejaVu Sans, and a legend wider than its
-// place would otherwise be cut at both ends.
-inline constexpr int MinimumStretch = 70;
-QFont FittedFont(const QFont& font, const QString& text, int width);
+// A text centred on a place `width` pixels wide, fitted so that its printed part (blanks
+// aside) lies inside: blanks that push it out on one side are dropped, and a text that still
+// does not fit is condensed to CondensedStretch. The legends were printed in a face narrower
+// than DejaVu Sans and place themselves with blanks; without this some would be cut at both
+// ends. One condensed width for all keeps them alike and costs one more face of each size.
+inline constexpr int CondensedStretch = 70;
+struct FittedText {
+    QFont font;
+    QString text;
+};
+FittedText FitText(const QFont& font, const QString& text, int width);
 
 }  // namespace orvane

@@ -104,28 +104,57 @@ TEST(PanelTable, PlacesTheLegendsBelowTheirKeys) {
     EXPECT_EQ(StripPlace(15).left, 2315);
 }
 
-// A legend is never cut: it fits its place, condensed where it must be.
-void ExpectWhole(const ctlLabel& legend) {
-    SCOPED_TRACE(legend.text().toStdString());
-    EXPECT_LE(QFontMetrics(legend.font()).horizontalAdvance(legend.text()),
-              legend.contentsRect().width());
-    const int stretch = legend.font().stretch();  // AnyStretch: as the font has it
-    EXPECT_TRUE(stretch == QFont::AnyStretch || stretch >= MinimumStretch) << stretch;
+// Where the printed part of a label's text lies, blanks aside, in the label's own pixels.
+std::pair<double, double> PrintedSpan(const ctlLabel& label) {
+    const QFontMetrics metrics(label.font());
+    const QString strText = label.text();
+    const QString strPrinted = strText.trimmed();
+    const double left = (label.contentsRect().width() - metrics.horizontalAdvance(strText)) / 2.0 +
+                        metrics.horizontalAdvance(strText.left(strText.indexOf(strPrinted)));
+    return {left, left + metrics.horizontalAdvance(strPrinted)};
 }
 
-TEST(FittedFont, CondensesOnlyWhatWouldNotFitAndNoFurtherThanTheMinimum) {
+// A legend is never cut: all its printed text is there, inside its place.
+void ExpectWhole(const ctlLabel& legend, const char* strTable) {
+    SCOPED_TRACE(strTable);
+    EXPECT_EQ(legend.text().trimmed(), QString::fromUtf8(strTable).trimmed());
+    const auto [left, right] = PrintedSpan(legend);
+    EXPECT_GE(left, 0);
+    EXPECT_LE(right, legend.contentsRect().width());
+    const int stretch = legend.font().stretch();  // AnyStretch: as the font has it
+    EXPECT_TRUE(stretch == QFont::AnyStretch || stretch == CondensedStretch) << stretch;
+}
+
+TEST(FitText, DropsPaddingFirstAndCondensesOnlyWhatStillDoesNotFit) {
     const QFont font = PanelFont(6);
-    const QString strText = QStringLiteral("X<>0");
-    const int natural = QFontMetrics(font).horizontalAdvance(strText);
-    EXPECT_EQ(FittedFont(font, strText, natural), font);  // fits: the same font
-
-    const QFont condensed = FittedFont(font, strText, natural - 4);
-    EXPECT_LT(condensed.stretch(), 100);
-    EXPECT_LE(QFontMetrics(condensed).horizontalAdvance(strText), natural - 4);
-    EXPECT_EQ(condensed.stretch() % 5, 0);
-    EXPECT_EQ(condensed.pixelSize(), font.pixelSize());
-
-    EXPECT_EQ(FittedFont(font, strText, 1).stretch(), MinimumStretch);  // cannot fit
+    const QFontMetrics metrics(font);
+    const int sin = metrics.horizontalAdvance(QStringLiteral("SIN"));
+    const int blank = metrics.horizontalAdvance(QStringLiteral(" "));
+    struct Case {
+        const char* name;
+        QString text;
+        int width;
+        QString expected;
+        bool blnCondensed;
+    };
+    const Case cases[] = {
+        {"fits as it is", "  SIN", sin + 4 * blank, "  SIN", false},
+        {"blanks on the left push it out on the right", "    SIN", sin + 2 * blank, "  SIN", false},
+        {"blanks on the right push it out on the left", "SIN    ", sin + 2 * blank, "SIN  ", false},
+        {"no blanks to drop", "SIN", sin - 2, "SIN", true},
+        {"blanks dropped and still too wide", "  SIN", sin - 2, "SIN", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FittedText fitted = FitText(font, c.text, c.width);
+        EXPECT_EQ(fitted.text, c.expected);
+        EXPECT_EQ(fitted.font.stretch(), c.blnCondensed ? CondensedStretch : font.stretch());
+        EXPECT_EQ(fitted.font.pixelSize(), font.pixelSize());
+    }
+    // Condensed is markedly narrower.
+    QFont condensed = font;
+    condensed.setStretch(CondensedStretch);
+    EXPECT_LE(QFontMetrics(condensed).horizontalAdvance(QStringLiteral("SIN")), sin * 85 / 100);
 }
 
 TEST_F(WindowTest, BuildsEveryKeyAndLegendFromTheTable) {
@@ -147,19 +176,17 @@ TEST_F(WindowTest, BuildsEveryKeyAndLegendFromTheTable) {
         ctlLabel* function = window->lblFunction(key.code);
         ASSERT_EQ(function != nullptr, key.function.text != nullptr);
         if (function != nullptr) {
-            EXPECT_EQ(function->text(), QString::fromUtf8(key.function.text));
             EXPECT_EQ(function->geometry(), Pixels(LegendRect(key, key.function)));
             EXPECT_EQ(function->palette().color(QPalette::WindowText),
                       ColorFromCode(FunctionColor));
-            ExpectWhole(*function);
+            ExpectWhole(*function, key.function.text);
         }
         ctlLabel* alternate = window->lblAlternate(key.code);
         ASSERT_EQ(alternate != nullptr, key.alternate.text != nullptr);
         if (alternate != nullptr) {
-            EXPECT_EQ(alternate->text(), QString::fromUtf8(key.alternate.text));
             EXPECT_EQ(alternate->palette().color(QPalette::WindowText),
                       ColorFromCode(AlternateColor));
-            ExpectWhole(*alternate);
+            ExpectWhole(*alternate, key.alternate.text);
         }
     }
     // Where a legend touches its key, the key lies on top.
