@@ -2,7 +2,6 @@
 // modArguments.h. Everything the calculator does happens in the window and the layers below.
 #include <QApplication>
 #include <QFileInfo>
-#include <QImage>
 #include <QLocale>
 #include <QSessionManager>
 #include <QTimer>
@@ -13,6 +12,7 @@
 #include "modArguments.h"
 #include "modFile.h"
 #include "modNumber.h"
+#include "modPicture.h"
 #include "modSignals.h"
 
 #ifndef ORVANE_VERSION
@@ -30,15 +30,6 @@ bool Readable(const QString& strFile) {
     return info.isFile() && info.isReadable();
 }
 
-// The panel is opaque, so its picture is saved without an alpha channel, and with zlib's
-// fastest level (Qt's PNG quality 80): the file is a little larger and written in a third of
-// the time, which is most of what a start with --screenshot costs beyond showing the window.
-bool SavePicture(QWidget& window, const QString& strFile) {
-    constexpr int FastPngQuality = 80;
-    const QImage picture = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    return picture.save(strFile, "PNG", FastPngQuality);
-}
-
 // What runs once the window is up: the file, the keys, and the picture.
 void AfterStart(orvane::frmOrvane& window, const orvane::WindowArguments& args, int& status) {
     if (!args.strLoad.isEmpty()) window.LoadFile(args.strLoad);
@@ -47,7 +38,7 @@ void AfterStart(orvane::frmOrvane& window, const orvane::WindowArguments& args, 
         window.Click(intCode);
     }
     if (args.strScreenshot.isEmpty() || window.Closing()) return;
-    if (!SavePicture(window, args.strScreenshot)) {
+    if (!orvane::SavePicture(window.grab().toImage(), args.strScreenshot)) {
         Print(stderr, QStringLiteral("orvane: cannot write ") + args.strScreenshot + "\n");
         status = 1;
     }

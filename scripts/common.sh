@@ -2,8 +2,8 @@
 set -euo pipefail
 
 ORVANE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-ORVANE_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-                 libbenchmark-dev fonts-dejavu-core)
+ORVANE_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libpng-dev libgtest-dev
+                 libgmock-dev libbenchmark-dev fonts-dejavu-core)
 
 install_missing() {
     local missing=()
