@@ -12,11 +12,8 @@
 namespace orvane {
 
 clsPanelWindows::clsPanelWindows(frmOrvane& main) : QObject(&main), window(main) {
-    // Children of the main window: they stay above it and go when it goes.
-    stackWindow = new frmStack(&main);
-    registersWindow = new frmRegisters(&main);
-    // The Options and program windows cost more to build than the rest of the start-up
-    // together (fonts, text measurements); they come when first asked for.
+    // The windows cost more to build than the rest of the start-up together (fonts, text
+    // measurements, tables); they come when first asked for.
 
     // The item is the program window's: it comes with it, before "&Exit", and the indices of
     // the menu's own items stay as they are.
@@ -26,10 +23,27 @@ clsPanelWindows::clsPanelWindows(frmOrvane& main) : QObject(&main), window(main)
     main.SideWindows(this);
 }
 
+void clsPanelWindows::BuildSideWindows() {
+    if (stackWindow) return;
+    // Children of the main window: they stay above it and go when it goes.
+    stackWindow = new frmStack(&window);
+    registersWindow = new frmRegisters(&window);
+}
+
+frmStack& clsPanelWindows::stack() {
+    BuildSideWindows();
+    return *stackWindow;
+}
+
+frmRegisters& clsPanelWindows::registers() {
+    BuildSideWindows();
+    return *registersWindow;
+}
+
 frmOptions& clsPanelWindows::options() {
     // Built now, it ticks the boxes of the side windows that are visible, as it would have at
     // start: none can be, since only this window shows them.
-    if (!optionsWindow) optionsWindow = new frmOptions(*stackWindow, *registersWindow, &window);
+    if (!optionsWindow) optionsWindow = new frmOptions(stack(), registers(), &window);
     return *optionsWindow;
 }
 
@@ -53,7 +67,7 @@ void clsPanelWindows::Program() {
         const frmSideWindow* sides[] = {stackWindow, registersWindow};
         std::vector<QRect> taken;
         for (const frmSideWindow* side : sides) {
-            if (side->placed()) taken.push_back(side->frameGeometry());
+            if (side != nullptr && side->placed()) taken.push_back(side->frameGeometry());
         }
         shown.place(taken);
     }
@@ -71,7 +85,7 @@ void clsPanelWindows::Restore() {
 void clsPanelWindows::Hide() {
     if (optionsWindow) {
         optionsWindow->hideSideWindows();
-    } else {
+    } else if (stackWindow) {
         registersWindow->hide();
         stackWindow->hide();
     }
@@ -84,7 +98,7 @@ void clsPanelWindows::Hide() {
 void clsPanelWindows::Close() {
     if (optionsWindow) {
         optionsWindow->closeForGood();
-    } else {
+    } else if (stackWindow) {
         registersWindow->closeForGood();
         stackWindow->closeForGood();
     }
@@ -92,7 +106,7 @@ void clsPanelWindows::Close() {
 }
 
 void clsPanelWindows::Refresh(clsOrvane& engine) {
-    RefreshSideWindows(engine, *registersWindow, *stackWindow);
+    if (stackWindow) RefreshSideWindows(engine, *registersWindow, *stackWindow);
     // Nothing more than this test while the program window is hidden (or not yet built).
     if (programWindow && programWindow->isVisible()) programWindow->refresh(engine);
 }

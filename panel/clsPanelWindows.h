@@ -1,9 +1,10 @@
 // The windows around the calculator, as the main window asks for them (clsSideWindows): the
 // stack and registers windows, the Options window over them, the About window, and the
 // program window with its panel-menu item "&Program" (before "&Exit"). Made once over the
-// main window, whose children they become, and handed to it at once. The Options and program
-// windows are built the first time they are needed, not at start: until the Options window
-// exists nothing is ticked in it, so a restore has no side window to bring back.
+// main window, whose children they become, and handed to it at once. The windows are built
+// the first time they are needed, not at start; only the Options window shows the stack and
+// registers windows, so they come with it. Until it exists nothing is ticked in it, and a
+// restore has no side window to bring back.
 //
 //     frmOrvane window;
 //     new clsPanelWindows(window);  // owned by the window
@@ -39,14 +40,16 @@ class clsPanelWindows : public QObject, public clsSideWindows {
     // The panel menu's "&Program": the program window shown, placed the first time.
     void Program();
 
-    frmStack& stack() const { return *stackWindow; }
-    frmRegisters& registers() const { return *registersWindow; }
     // Built on first use.
+    frmStack& stack();
+    frmRegisters& registers();
     frmOptions& options();
     frmProgram& program();
     QAction* mnuProgram() const { return programItem; }
 
   private:
+    void BuildSideWindows();
+
     frmOrvane& window;
     frmStack* stackWindow = nullptr;
     frmRegisters* registersWindow = nullptr;

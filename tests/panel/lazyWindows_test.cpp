@@ -1,6 +1,6 @@
-// The Options and program windows and the two menus are built when first needed, once, and
-// the main window works the same before they exist: keys refresh the side windows, the tray hides
-// them and brings back none, and the shut-down closes what there is.
+// The side windows (Options, program, stack, registers) and the two menus are built when first
+// needed, once, and the main window works the same before they exist: keys refresh the side
+// windows, the tray hides them and brings back none, and the shut-down closes what there is.
 #include "clsPanelWindows.h"
 #include "frmOptions.h"
 #include "frmProgram.h"
@@ -48,9 +48,10 @@ class LazyWindows : public WindowTest {
     clsPanelWindows* side = nullptr;  // owned by the window
 };
 
-TEST_F(LazyWindows, NeitherIsBuiltAtStart) {
-    EXPECT_EQ(Built("orvane::frmOptions"), 0);
-    EXPECT_EQ(Built("orvane::frmProgram"), 0);
+TEST_F(LazyWindows, NoneIsBuiltAtStart) {
+    for (const char* strClass :
+         {"orvane::frmOptions", "orvane::frmProgram", "orvane::frmStack", "orvane::frmRegisters"})
+        EXPECT_EQ(Built(strClass), 0) << strClass;
     // The menu is complete all the same.
     EXPECT_TRUE(window->mnuMenu(2)->isEnabled());
     EXPECT_TRUE(side->mnuProgram()->isEnabled());
@@ -74,14 +75,15 @@ TEST_F(LazyWindows, TheMenusAreMadeWhenFirstNeededAndKnowWhatCameBefore) {
     EXPECT_EQ(Built("QMenu"), 2);
 }
 
-TEST_F(LazyWindows, KeysAndTheTrayWorkBeforeEither) {
+TEST_F(LazyWindows, KeysTheTrayAndTheShutDownWorkBeforeAny) {
     Clicks({5, 33, 1});  // 5 STO 1
     ToTrayAndBack();
-    EXPECT_FALSE(side->stack().isVisible());
-    EXPECT_FALSE(side->registers().isVisible());
-    EXPECT_EQ(Built("orvane::frmOptions"), 0);
-    EXPECT_EQ(Built("orvane::frmProgram"), 0);
     EXPECT_EQ(Display(), " 5.00");
+    window->Exit();
+    EXPECT_TRUE(window->Closing());
+    for (const char* strClass :
+         {"orvane::frmOptions", "orvane::frmProgram", "orvane::frmStack", "orvane::frmRegisters"})
+        EXPECT_EQ(Built(strClass), 0) << strClass;
 }
 
 TEST_F(LazyWindows, TheOptionsWindowIsBuiltOnceWithNothingTicked) {
