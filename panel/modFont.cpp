@@ -1,6 +1,6 @@
 #include "modFont.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <cmath>
 
 namespace orvane {
@@ -15,42 +15,35 @@ QFont PanelFont(double points, bool bold) {
     return font;
 }
 
-namespace {
-
-struct Span {
-    double left, right;
-};
-
-// Where the printed part of `text` (blanks aside) lies when the text is centred on `width`.
-Span PrintedSpan(const QFontMetrics& metrics, const QString& text, int width) {
-    qsizetype first = 0, last = text.size();
-    while (first < last && text[first] == u' ')
-        ++first;
-    while (last > first && text[last - 1] == u' ')
-        --last;
-    const double left = (width - metrics.horizontalAdvance(text)) / 2.0 +
-                        metrics.horizontalAdvance(text.left(first));
-    return {left, left + metrics.horizontalAdvance(text.mid(first, last - first))};
-}
-
-}  // namespace
-
 FittedText FitText(const QFont& font, const QString& text, int width) {
-    const QFontMetrics metrics(font);
-    FittedText fitted{font, text};
+    // The text is its printed part between blanks; a blank's width times their number is the
+    // blanks' width (blanks do not kern), so the printed part is measured only once.
+    qsizetype lead = 0, trail = 0;
+    while (lead < text.size() && text[lead] == u' ')
+        ++lead;
+    while (trail < text.size() - lead && text[text.size() - 1 - trail] == u' ')
+        ++trail;
+    const QString strPrinted = text.mid(lead, text.size() - lead - trail);
+    const QFontMetricsF metrics(font);
+    const double printed = metrics.horizontalAdvance(strPrinted);
+    const double blank = lead + trail > 0 ? metrics.horizontalAdvance(u' ') : 0;
+    FittedText fitted{font, {}};
     for (;;) {
-        const Span span = PrintedSpan(metrics, fitted.text, width);
-        if (span.left >= 0 && span.right <= width) return fitted;
+        // Where the printed part lies when the whole text is centred.
+        const double left = (width - printed - (lead + trail) * blank) / 2 + lead * blank;
+        if (left >= 0 && left + printed <= width) break;
         // Blanks that push the printed part out on one side go first, a blank at a time.
-        if (span.right > width && fitted.text.startsWith(u' ')) {
-            fitted.text.remove(0, 1);
-        } else if (span.left < 0 && fitted.text.endsWith(u' ')) {
-            fitted.text.chop(1);
+        if (left + printed > width && lead > 0) {
+            --lead;
+        } else if (left < 0 && trail > 0) {
+            --trail;
         } else {
             fitted.font.setStretch(CondensedStretch);
-            return fitted;
+            break;
         }
     }
+    fitted.text = QString(lead, u' ') + strPrinted + QString(trail, u' ');
+    return fitted;
 }
 
 }  // namespace orvane
