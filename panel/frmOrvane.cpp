@@ -92,6 +92,8 @@ bool frmOrvane::Start(const QString& strState, bool blnSingleCopy) {
     keystrokes.Start(strStateFile.isEmpty() ? std::string() : Encoded(strStateFile));
 
     setWindowTitle(QString::fromLatin1(ProductName));
+    // On top from the first show: setting the flag on a shown window makes it anew.
+    MakeTopmost(*this);
     show();
     PlaceBottomRight(*this);
     Restored();

@@ -401,6 +401,26 @@ TEST_F(WindowTest, ASecondCopyLeavesWithoutShowingOrTouchingTheStateFile) {
     EXPECT_TRUE(other.Start(FilePath("other.ini")));
 }
 
+// The window is on top from its first show: setting the flag on a shown window would hide
+// it and make its native window anew.
+TEST_F(WindowTest, StartsOnTopShownOnceWithoutMakingItsWindowAnew) {
+    frmOrvane other;
+    struct Watch : QObject {
+        int shows = 0, hides = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            shows += event->type() == QEvent::Show;
+            hides += event->type() == QEvent::Hide;
+            return false;
+        }
+    } watch;
+    other.installEventFilter(&watch);
+    ASSERT_TRUE(other.Start(FilePath("other.ini")));
+    EXPECT_TRUE(other.isVisible());
+    EXPECT_TRUE(other.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(watch.shows, 1);
+    EXPECT_EQ(watch.hides, 0);
+}
+
 TEST_F(WindowTest, TheSecondCopyDoesNotWriteTheStateFileAtItsEnd) {
     window->engine().continuous(true);
     Clicks({7});
