@@ -92,11 +92,11 @@ bool frmOrvane::Start(const QString& strState, bool blnSingleCopy) {
     keystrokes.Start(strStateFile.isEmpty() ? std::string() : Encoded(strStateFile));
 
     setWindowTitle(QString::fromLatin1(ProductName));
-    // On top from the first show: setting the flag on a shown window makes it anew.
-    MakeTopmost(*this);
+    // On top from the first show (setting the flag on a shown window would make it anew);
+    // nothing is away yet, and no side window has been shown that could come back.
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
     show();
     PlaceBottomRight(*this);
-    Restored();
     activateWindow();
     setFocus();
     return true;
