@@ -246,16 +246,38 @@ double HoursFromHms(double value) {
     return WithSignOf(result, value);
 }
 
-// H.MMSS from decimal hours.
+// The two-digit field of H.MMSS value `value` that starts `place` decimals after the point
+// (1: the minutes, 3: the seconds), read from its decimal digits.
+int HmsField(double value, int place) {
+    const DecimalDigits form = ScientificDigits(value, 12);
+    const auto digit = [&](int decimal) {
+        const int index = form.exponent + decimal;  // the digit worth 10^-decimal
+        return index >= 0 && index < 12 ? form.digits[index] - '0' : 0;
+    };
+    return digit(place) * 10 + digit(place + 1);
+}
+
+// H.MMSS from decimal hours. The minutes and seconds are taken whole from the time and the
+// result is rounded once, to 12 digits; seconds or minutes that round up to 60 there carry, so
+// the result is always a valid H.MMSS worth the hours to within its last digit.
 double HmsFromHours(double value) {
     const double v = std::fabs(value);
     const double hours = std::floor(v);
     const double fraction = RoundSig(v - hours, 12);
-    // Minutes are rounded to 8 digits first, so 29.99999999 minutes do not become 29.
-    const double minutes = std::floor(RoundSig(60 * fraction, 8));
-    const double left = RoundSig(fraction - minutes / 60, 12);
-    const double seconds = RoundSig(36 * left, 10) / 100;  // seconds / 10000
-    return WithSignOf(RoundSig(seconds + (minutes / 100 + hours), 12), value);
+    double minutes = std::floor(60 * fraction);
+    double seconds = 3600 * fraction - 60 * minutes;
+    // The two products are rounded apart, so the seconds left may fall a hair outside 0 to 60.
+    if (seconds < 0) {
+        minutes -= 1;
+        seconds += 60;
+    } else if (seconds >= 60) {
+        minutes += 1;
+        seconds -= 60;
+    }
+    double result = RoundSig(seconds / 10000 + (minutes / 100 + hours), 12);
+    if (HmsField(result, 3) >= 60) result = RoundSig(result + 0.004, 12);  // 60 s: 1 min
+    if (HmsField(result, 1) >= 60) result = RoundSig(result + 0.4, 12);    // 60 min: 1 h
+    return WithSignOf(result, value);
 }
 
 }  // namespace
