@@ -203,20 +203,22 @@ int16_t clsOrvane::polar() {
     const double x = stackX;
     const double y = stackY;
     const double radius = std::sqrt(x * x + y * y);
-    if (radius == 0 || (std::fabs(x) / radius >= 1 && x > 0)) {
-        // The origin, or a point on the positive x axis (or so near it that the radius is
-        // x itself): X already is the radius and Y the angle, to the machine's precision.
+    if (radius == 0 || (y == 0 && x > 0)) {
+        // The origin, or a point on the positive x axis: X already is the radius and Y the
+        // angle.
         EndOperation();
         return 0;
     }
     lastX = x;
-    const double c = x / radius;
     double angle;
-    if (c <= -1) {
-        // On the negative x axis the arccosine formula would divide by zero: half a turn.
-        angle = PI15;
+    if (y == 0) {
+        angle = PI15;  // the negative x axis: exactly half a turn
+    } else if (x == 0) {
+        angle = PI15 / 2;  // the y axis: exactly a right angle
     } else {
-        angle = std::atan(-c / std::sqrt(1 - c * c)) + PI15 / 2;
+        // The two-argument arctangent keeps its precision where y is tiny against x; the
+        // arccosine of x / r loses it there, as 1 - c² cancels.
+        angle = std::atan2(std::fabs(y), x);
     }
     angle = WithSignOf(angle, y);
     if (intMode == modeDeg) {

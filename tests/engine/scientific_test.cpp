@@ -263,7 +263,7 @@ TEST_F(Scientific, PolarOfTheOriginOrThePositiveXAxisChangesNothing) {
     const struct {
         const char* x;
         const char* y;
-    } cases[] = {{"5", "0"}, {"0", "0"}, {"5", "1e-20"}};
+    } cases[] = {{"5", "0"}, {"0", "0"}, {"1e-50", "0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.x) + ", " + c.y);
         Load({"8", "7", c.y, c.x});
@@ -275,6 +275,48 @@ TEST_F(Scientific, PolarOfTheOriginOrThePositiveXAxisChangesNothing) {
         EXPECT_EQ(LastX(), 77);
         EXPECT_TRUE(engine.stackLift());
         EXPECT_FALSE(engine.numberEntry());
+    }
+}
+
+// A y tiny against x still turns the point: the angle is right to the tenth digit however
+// small y / x is, and the radius is then x itself.
+TEST_F(Scientific, PolarKeepsTheAngleOfAPointNearTheXAxis) {
+    const struct {
+        const char* x;
+        const char* y;
+        double angle;
+    } cases[] = {
+        {"1", "1e-7", 5.72957795131e-06},   {"1", "1e-8", 5.72957795131e-07},
+        {"1", "-1e-8", -5.72957795131e-07}, {"5", "1e-20", 1.14591559026e-19},
+        {"-1", "1e-8", 179.999999427},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.x) + ", " + c.y);
+        Load({"8", "7", c.y, c.x});
+        engine.polar();
+        EXPECT_EQ(engine.error(), 0);
+        EXPECT_EQ(X(), std::fabs(Number(c.x)));
+        EXPECT_EQ(Y(), c.angle);
+        EXPECT_EQ(LastX(), Number(c.x));
+    }
+}
+
+// Around the whole circle and at every scale of y / x, the angle agrees with a two-argument
+// arctangent taken in long double to the tenth digit, in each angle unit.
+TEST_F(Scientific, PolarAngleIsRightToTheTenthDigitEverywhere) {
+    const long double halfTurn[] = {3.14159265358979323846L, 180, 200};
+    for (int16_t mode : {RAD, DEG, GRD}) {
+        for (const char* x : {"1", "-1", "3", "-2.5", "1e-50", "7e40"}) {
+            for (const char* y : {"1e-12", "-1e-9", "3e-5", "0.5", "-1", "4", "1e5", "-2e11"}) {
+                SCOPED_TRACE(std::string(x) + ", " + y + " in mode " + std::to_string(mode));
+                engine.mode(mode);
+                Load({y, x});
+                engine.polar();
+                const long double exact =
+                    std::atan2(std::stold(y), std::stold(x)) / halfTurn[0] * halfTurn[mode];
+                EXPECT_LE(std::fabs(Y() - exact), std::fabs(exact) * 5e-11L) << Y();
+            }
+        }
     }
 }
 
