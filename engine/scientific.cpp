@@ -259,10 +259,19 @@ int HmsField(double value, int place) {
     return digit(place) * 10 + digit(place + 1);
 }
 
+// `value` with a seconds or minutes field that rounded up to 60 carried into the next field.
+double CarryHms(double value) {
+    if (HmsField(value, 3) >= 60) value = RoundSig(value + 0.004, 12);  // 60 s: 1 min
+    if (HmsField(value, 1) >= 60) value = RoundSig(value + 0.4, 12);    // 60 min: 1 h
+    return value;
+}
+
 // H.MMSS from decimal hours. The minutes and seconds are taken whole from the time and the
-// result is rounded once, to 12 digits; seconds or minutes that round up to 60 there carry, so
-// the result is always a valid H.MMSS worth the hours to within its last digit.
-double HmsFromHours(double value) {
+// result is rounded once, to 12 digits, with a field that rounds up to 60 there carried. Once
+// shown, X keeps only the display's `intShown` digits; where those would round a field up to
+// 60, the result is that rounding, carried. So X is always a valid H.MMSS worth the hours to
+// within its last digit.
+double HmsFromHours(double value, int16_t intShown) {
     const double v = std::fabs(value);
     const double hours = std::floor(v);
     const double fraction = RoundSig(v - hours, 12);
@@ -276,10 +285,10 @@ double HmsFromHours(double value) {
         minutes += 1;
         seconds -= 60;
     }
-    double result = RoundSig(seconds / 10000 + (minutes / 100 + hours), 12);
-    if (HmsField(result, 3) >= 60) result = RoundSig(result + 0.004, 12);  // 60 s: 1 min
-    if (HmsField(result, 1) >= 60) result = RoundSig(result + 0.4, 12);    // 60 min: 1 h
-    return WithSignOf(result, value);
+    const double result = CarryHms(RoundSig(seconds / 10000 + (minutes / 100 + hours), 12));
+    const double shown = RoundSig(result, intShown);
+    const double carried = CarryHms(shown);
+    return WithSignOf(carried != shown ? carried : result, value);
 }
 
 }  // namespace
@@ -295,7 +304,7 @@ int16_t clsOrvane::hr() {
 int16_t clsOrvane::hms() {
     if (programMode) return 0;
     lastX = stackX;
-    stackX = HmsFromHours(stackX);
+    stackX = HmsFromHours(stackX, displayWidth);
     EndOperation();
     return 0;
 }

@@ -376,26 +376,32 @@ TEST_F(Scientific, HoursAndHoursMinutesSeconds) {
         // 29.99999994 minutes are 29 min 59.9999964 s, not 30 min less a sliver.
         {"->H.MS of nearly 30 minutes", DEG, &clsOrvane::hms, "0.499999999", 0.29599999964},
         {"->H.MS of nearly an hour", DEG, &clsOrvane::hms, "0.999999999", 0.59599999964},
-        {"->H.MS of nearly 2 hours", DEG, &clsOrvane::hms, "1.999999999", 1.59599999964},
+        // 1 h 59 min 59.9999964 s: the display's ten digits would round the seconds up to
+        // 60, so the minutes and the hours carry.
+        {"->H.MS of nearly 2 hours", DEG, &clsOrvane::hms, "1.999999999", 2},
         {"->H.MS 0", DEG, &clsOrvane::hms, "0", 0},
     };
     for (const FunctionCase& c : cases)
         Check(c);
 }
 
-// Seconds that round up to 60 at the result's twelfth digit carry into the minutes, and
-// minutes that reach 60 into the hours. The hours are made to twelve digits by a subtraction.
+// Seconds that round up to 60 at the result's twelfth digit, or at the display's tenth, carry
+// into the minutes, and minutes that reach 60 into the hours. The hours are made to twelve
+// digits by a subtraction.
 TEST_F(Scientific, HoursMinutesSecondsCarryAFieldThatRoundsUpTo60) {
     const struct {
         const char* hours;
         const char* less;
         double expected;
     } cases[] = {
-        {"2", "1e-11", 2},               // 1 h 59 min 59.999999964 s
-        {"1.5", "1e-11", 1.3},           // 1 h 29 min 59.999999964 s
-        {"10", "1e-11", 10},             // 9 h 59 min 59.999999964 s
-        {"-2", "-1e-11", -2},            // the sign stays
-        {"100", "1e-9", 99.5959999996},  // 3.6 us short: too far to round up
+        {"2", "1e-11", 2},                     // 1 h 59 min 59.999999964 s
+        {"1.5", "1e-11", 1.3},                 // 1 h 29 min 59.999999964 s
+        {"10", "1e-11", 10},                   // 9 h 59 min 59.999999964 s
+        {"-2", "-1e-11", -2},                  // the sign stays
+        {"0.5", "2e-12", 0.3},                 // 29 min 59.99999999928 s
+        {"0.5", "1.6667e-10", 0.29599999994},  // 29.99999999 min: 29 min 59.9999994 s
+        {"100", "1e-9", 100},                  // 99 h 59 min 59.9999964 s, at ten digits
+        {"100", "1e-7", 99.595999964},         // 360 us short: too far to round up
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.hours) + " - " + c.less);
@@ -422,8 +428,9 @@ HmsFields ReadHms(double value) {
         std::strtold((text.substr(point + 3, 2) + "." + text.substr(point + 5)).c_str(), nullptr)};
 }
 
-// Whatever the hours, ->H.MS gives minutes and seconds below 60, worth the hours it was given
-// to within one unit of the result's twelfth digit.
+// Whatever the hours, ->H.MS gives minutes and seconds below 60, also once the display has
+// rounded X to its ten digits, worth the hours it was given to within one unit of the
+// result's last digit.
 TEST_F(Scientific, HoursMinutesSecondsAreAlwaysValidAndWorthTheHours) {
     for (const char* whole : {"0", "1", "23", "4321"}) {
         for (const char* fields : {".0000", ".0001", ".1030", ".2959", ".3", ".5959"}) {
@@ -437,14 +444,20 @@ TEST_F(Scientific, HoursMinutesSecondsAreAlwaysValidAndWorthTheHours) {
                 const double hours = X();
                 engine.hms();
                 const double result = X();
+                engine.output();
+                const HmsFields shown = ReadHms(std::fabs(X()));
+                EXPECT_LT(shown.minutes, 60);
+                EXPECT_LT(shown.seconds, 60);
                 const HmsFields read = ReadHms(std::fabs(result));
                 EXPECT_LT(read.minutes, 60);
                 EXPECT_LT(read.seconds, 60);
                 const long double worth =
                     read.hours + read.minutes / 60.0L + read.seconds / 3600.0L;
-                // One unit of the twelfth digit, in the seconds field's hours.
+                // One unit of the last digit (the twelfth, or the tenth of a result carried at
+                // the display's digits), in the seconds field's hours.
+                const int digits = RoundSig(result, 10) == result ? 10 : 12;
                 const int first = ScientificDigits(result, 12).exponent;
-                const long double unit = std::pow(10.0L, first - 11) * 10000 / 3600;
+                const long double unit = std::pow(10.0L, first + 1 - digits) * 10000 / 3600;
                 EXPECT_LE(std::fabs(worth - std::fabs(static_cast<long double>(hours))), unit)
                     << result;
                 EXPECT_EQ(result < 0, hours < 0);
