@@ -322,16 +322,22 @@ int16_t clsOrvane::rand(double dblValue) {
 
 int16_t clsOrvane::round(double /*dblValue*/) {
     if (programMode) return 0;
+    // A number still being typed is first taken as the machine holds it, as ENTER and the
+    // display would leave it: one typed below the range (.5 EEX 99 CHS) is 0.
+    if (blnNumberEntry) stackX = RoundSig(stackX, 12);
     lastX = stackX;
-    std::string text = FormatNumber(stackX, intPrecision, displayWidth);
+    // The text the display shows for X, from X as the display rounds it, so that an unrounded
+    // value below the range gives 0 and never a text with a three-digit exponent.
+    std::string text = FormatNumber(RoundKept(stackX, displayWidth), intPrecision, displayWidth);
     std::erase(text, OtherSeparator());
-    // A scientific text is a 9-character mantissa field and a 3-character exponent field that
-    // starts with a blank or "-". A fixed text never has a blank or "-" in the 10th place, so
-    // that place tells the two apart even when the mantissa field is full (SCI 6 and up).
+    // A scientific text is a 9-character mantissa field and an exponent field that starts
+    // with a blank or "-". A fixed text never has a blank or "-" in the 10th place, so that
+    // place tells the two apart even when the mantissa field is full (SCI 6 and up).
     const bool scientific = text.size() >= 12 && (text[9] == ' ' || text[9] == '-') &&
                             std::isdigit(static_cast<unsigned char>(text[10]));
     if (scientific) {
-        std::string number = text.substr(0, 9) + "E" + text.substr(9, 3);
+        // The whole exponent field, however many digits it has.
+        std::string number = text.substr(0, 9) + "E" + text.substr(9);
         std::erase(number, ' ');
         text = number;
     }

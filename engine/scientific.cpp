@@ -203,20 +203,22 @@ int16_t clsOrvane::polar() {
     const double x = stackX;
     const double y = stackY;
     const double radius = std::sqrt(x * x + y * y);
-    if (radius == 0 || (std::fabs(x) / radius >= 1 && x > 0)) {
-        // The origin, or a point on the positive x axis (or so near it that the radius is
-        // x itself): X already is the radius and Y the angle, to the machine's precision.
+    if (radius == 0 || (y == 0 && x > 0)) {
+        // The origin, or a point on the positive x axis: X already is the radius and Y the
+        // angle.
         EndOperation();
         return 0;
     }
     lastX = x;
-    const double c = x / radius;
     double angle;
-    if (c <= -1) {
-        // On the negative x axis the arccosine formula would divide by zero: half a turn.
-        angle = PI15;
+    if (y == 0) {
+        angle = PI15;  // the negative x axis: exactly half a turn
+    } else if (x == 0) {
+        angle = PI15 / 2;  // the y axis: exactly a right angle
     } else {
-        angle = std::atan(-c / std::sqrt(1 - c * c)) + PI15 / 2;
+        // The two-argument arctangent keeps its precision where y is tiny against x; the
+        // arccosine of x / r loses it there, as 1 - c² cancels.
+        angle = std::atan2(std::fabs(y), x);
     }
     angle = WithSignOf(angle, y);
     if (intMode == modeDeg) {
@@ -246,16 +248,47 @@ double HoursFromHms(double value) {
     return WithSignOf(result, value);
 }
 
-// H.MMSS from decimal hours.
-double HmsFromHours(double value) {
+// The two-digit field of H.MMSS value `value` that starts `place` decimals after the point
+// (1: the minutes, 3: the seconds), read from its decimal digits.
+int HmsField(double value, int place) {
+    const DecimalDigits form = ScientificDigits(value, 12);
+    const auto digit = [&](int decimal) {
+        const int index = form.exponent + decimal;  // the digit worth 10^-decimal
+        return index >= 0 && index < 12 ? form.digits[index] - '0' : 0;
+    };
+    return digit(place) * 10 + digit(place + 1);
+}
+
+// `value` with a seconds or minutes field that rounded up to 60 carried into the next field.
+double CarryHms(double value) {
+    if (HmsField(value, 3) >= 60) value = RoundSig(value + 0.004, 12);  // 60 s: 1 min
+    if (HmsField(value, 1) >= 60) value = RoundSig(value + 0.4, 12);    // 60 min: 1 h
+    return value;
+}
+
+// H.MMSS from decimal hours. The minutes and seconds are taken whole from the time and the
+// result is rounded once, to 12 digits, with a field that rounds up to 60 there carried. Once
+// shown, X keeps only the display's `intShown` digits; where those would round a field up to
+// 60, the result is that rounding, carried. So X is always a valid H.MMSS worth the hours to
+// within its last digit.
+double HmsFromHours(double value, int16_t intShown) {
     const double v = std::fabs(value);
     const double hours = std::floor(v);
     const double fraction = RoundSig(v - hours, 12);
-    // Minutes are rounded to 8 digits first, so 29.99999999 minutes do not become 29.
-    const double minutes = std::floor(RoundSig(60 * fraction, 8));
-    const double left = RoundSig(fraction - minutes / 60, 12);
-    const double seconds = RoundSig(36 * left, 10) / 100;  // seconds / 10000
-    return WithSignOf(RoundSig(seconds + (minutes / 100 + hours), 12), value);
+    double minutes = std::floor(60 * fraction);
+    double seconds = 3600 * fraction - 60 * minutes;
+    // The two products are rounded apart, so the seconds left may fall a hair outside 0 to 60.
+    if (seconds < 0) {
+        minutes -= 1;
+        seconds += 60;
+    } else if (seconds >= 60) {
+        minutes += 1;
+        seconds -= 60;
+    }
+    const double result = CarryHms(RoundSig(seconds / 10000 + (minutes / 100 + hours), 12));
+    const double shown = RoundSig(result, intShown);
+    const double carried = CarryHms(shown);
+    return WithSignOf(carried != shown ? carried : result, value);
 }
 
 }  // namespace
@@ -271,7 +304,7 @@ int16_t clsOrvane::hr() {
 int16_t clsOrvane::hms() {
     if (programMode) return 0;
     lastX = stackX;
-    stackX = HmsFromHours(stackX);
+    stackX = HmsFromHours(stackX, displayWidth);
     EndOperation();
     return 0;
 }

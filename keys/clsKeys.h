@@ -142,6 +142,7 @@ class clsKeys {
     void SwitchOff();
     void SwitchOn();
     void SwitchPrgm();
+    std::string StepLine() const;
 
     // Timed displays and card codes (timed.cpp).
     void Pause();
@@ -151,10 +152,12 @@ class clsKeys {
     void Space();
     void WriteDataCode(const Instruction& entry);
     void MergeCode(const Instruction& entry);
-    void PauseSlices();
+    void PauseSlices(bool blnTimedDisplay = false);
+    bool Showing() const;
     void CountDown(int16_t intTime, int16_t intBound);
     int16_t PauseLength() const;
     void EndDisplay();
+    void ShowAgain();
 
     // Label strip and menu (cards.cpp).
     void SlideCardIn();

@@ -103,9 +103,10 @@ void clsKeys::BackStep() {
     EmptyStepAsStop();
     Show(machine.current());
     if (machine.run()) {
-        // In RUN mode the line shows while the key is held, then X comes back.
+        // In RUN mode the line shows while the key is held, then X comes back (or the line
+        // stays, when switched to PRGM meanwhile).
         HoldWhileKeyDown();
-        Show({});
+        ShowAgain();
     }
 }
 
@@ -132,12 +133,16 @@ void clsKeys::SwitchOn() {
 void clsKeys::SwitchPrgm() {
     machine.run(false);
     if (machine.off()) return;
+    Show(StepLine());
+}
+
+std::string clsKeys::StepLine() const {
     std::string strLine = machine.current();
     // An empty step is shown as the R/S it acts as.
     if (machine.step().empty() && machine.counter() != 0 && strLine.size() >= 3) {
         strLine.replace(strLine.size() - 3, 3, "84 ");
     }
-    Show(strLine);
+    return strLine;
 }
 
 }  // namespace orvane

@@ -26,17 +26,24 @@ int16_t clsKeys::PauseLength() const {
     return blnManual ? HandPause : intPauseTime;
 }
 
-void clsKeys::PauseSlices() {
+void clsKeys::PauseSlices(bool blnTimedDisplay) {
     // A pause yields first and then waits, so a key pressed at its start is taken at once.
-    while (intCountdown >= 1 && !blnHalted) {
+    // In REG it is a timed display's wait and ends with the display.
+    while (intCountdown >= 1 && !blnHalted && (!blnTimedDisplay || Showing())) {
         host.yield();
         host.wait(Slice);
         intCountdown -= Slice;
     }
 }
 
+bool clsKeys::Showing() const {
+    // A release clears `busy`, a switch to PRGM leaves RUN mode, OFF and the window's closing
+    // set `blnHalted`: each ends REG, -x- and STK at the next slice.
+    return machine.busy() && machine.run() && !blnHalted;
+}
+
 void clsKeys::CountDown(int16_t intTime, int16_t intBound) {
-    while (intTime >= intBound && !blnHalted) {
+    while (intTime >= intBound && Showing()) {
         host.wait(Slice);
         intTime -= Slice;
         host.yield();
@@ -47,6 +54,15 @@ void clsKeys::EndDisplay() {
     // Keyed by hand, a display that ends by itself leaves nothing running, so the next key
     // must not be refused; as a program step, `busy` stays set for the run to go on.
     if (blnManual) machine.busy(false);
+    ShowAgain();
+}
+
+void clsKeys::ShowAgain() {
+    // However the display ended (by itself, a release, a switch), it shows X again, or the
+    // step line once switched to PRGM; nothing when off. The end-of-code refresh cannot be
+    // left to do it: it is skipped when a switch was carried out meanwhile.
+    if (blnHalted || machine.off()) return;
+    Show(machine.run() ? machine.output() : StepLine());
 }
 
 void clsKeys::Pause() {
@@ -87,21 +103,23 @@ void clsKeys::Review() {
     // it is shown in the usual slices instead, so every register still gets its turn.
     const int16_t intValueSlice = intStepDelay > 0 ? intStepDelay : Slice;
     for (int16_t n : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 20, 21, 22, 23, 24, 25}) {
-        if (!machine.busy() || blnHalted) break;
+        if (!Showing()) break;
         Show(RegisterNumberText(n));
         intCountdown = PauseLength();
-        PauseSlices();
+        PauseSlices(true);
         // The value shows in the display format by passing through X, which ends as it was.
         int16_t intLeft = HandPause;
-        while (intValueSlice < intLeft && machine.busy() && !blnHalted) {
+        while (intValueSlice < intLeft && Showing()) {
             host.wait(intValueSlice);
             intLeft -= intValueSlice;
             host.yield();
+            if (!Showing()) break;  // ended meanwhile: no value is shown
             machine.swap(static_cast<double>(n));
-            if (!blnHalted) Show(machine.output());
+            Show(machine.output());
             machine.swap(static_cast<double>(n));
         }
-        if (!blnHalted) Show({});
+        if (!Showing()) break;
+        Show({});
         host.yield();
         host.wait(Slice);
     }
@@ -112,10 +130,11 @@ void clsKeys::ShowX() {
     if (!machine.run()) return;
     HoldWhileKeyDown();
     machine.busy(true);
-    for (int i = 0; i < 4 && machine.busy() && !blnHalted; ++i) {
+    for (int i = 0; i < 4 && Showing(); ++i) {
         Show(machine.output());
         CountDown(HandPause, 37);
-        if (!blnHalted) Show({});
+        if (!Showing()) break;
+        Show({});
         host.yield();
         host.wait(Slice);
     }
@@ -128,17 +147,27 @@ void clsKeys::ShowStack() {
     HoldWhileKeyDown();
     machine.busy(true);
     machine.cl_prefix();
-    // All four rolls happen even when the showing stops early (a release, or OFF), so the
-    // stack always ends in its old order.
-    for (int i = 0; i < 4; ++i) {
+    // All four rolls happen even when the showing stops early, so the stack always ends in
+    // its old order.
+    int intRolls = 0;
+    for (; intRolls < 4 && machine.run(); ++intRolls) {
         machine.rup();
-        if (!machine.busy() || blnHalted) continue;
+        if (!Showing()) continue;
         Show(machine.output());
         CountDown(HandPause, 37);
-        if (!blnHalted) Show({});
+        if (!Showing()) continue;
+        Show({});
         host.yield();
         host.wait(Slice);
         host.yield();
+    }
+    if (intRolls < 4) {
+        // Switched to PRGM, where a roll does nothing: the rolls left are made with the
+        // machine back in RUN mode for the moment.
+        machine.run(true);
+        for (; intRolls < 4; ++intRolls)
+            machine.rup();
+        machine.run(false);
     }
     EndDisplay();
 }

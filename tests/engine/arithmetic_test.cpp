@@ -353,6 +353,38 @@ TEST_F(Arithmetic, RoundLeavesWhatTheDisplayShows) {
     }
 }
 
+// RND gives what the display shows, also for a number the display shows as 0: one typed below
+// the machine's range, still being typed (its exponent field then has three digits) or entered
+// and not yet shown.
+TEST_F(Arithmetic, RoundOfANumberBelowTheRangeGivesZero) {
+    const struct {
+        const char* what;
+        int16_t format;
+        bool entered;
+    } cases[] = {
+        {"being typed, FIX 2", 0, false},
+        {"being typed, SCI 2", 1, false},
+        {"entered, FIX 2", 0, true},
+        {"entered, ENG 2", 2, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ConfigureAsWindow(engine);
+        engine.display(c.format);
+        Keys(".5e99c");
+        if (c.entered) engine.enter();
+        ASSERT_NE(X(), 0);
+        engine.round();
+        EXPECT_EQ(engine.error(), 0);
+        EXPECT_EQ(X(), 0);
+        // The typed number as the machine holds it.
+        if (!c.entered) {
+            EXPECT_EQ(LastX(), 0);
+        }
+        ExpectOperationEnded();
+    }
+}
+
 TEST_F(Arithmetic, RoundReadsTheLocalesSeparators) {
     SetDecimalSeparator(',');
     engine.display(0);

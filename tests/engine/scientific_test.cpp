@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -261,7 +263,7 @@ TEST_F(Scientific, PolarOfTheOriginOrThePositiveXAxisChangesNothing) {
     const struct {
         const char* x;
         const char* y;
-    } cases[] = {{"5", "0"}, {"0", "0"}, {"5", "1e-20"}};
+    } cases[] = {{"5", "0"}, {"0", "0"}, {"1e-50", "0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.x) + ", " + c.y);
         Load({"8", "7", c.y, c.x});
@@ -273,6 +275,48 @@ TEST_F(Scientific, PolarOfTheOriginOrThePositiveXAxisChangesNothing) {
         EXPECT_EQ(LastX(), 77);
         EXPECT_TRUE(engine.stackLift());
         EXPECT_FALSE(engine.numberEntry());
+    }
+}
+
+// A y tiny against x still turns the point: the angle is right to the tenth digit however
+// small y / x is, and the radius is then x itself.
+TEST_F(Scientific, PolarKeepsTheAngleOfAPointNearTheXAxis) {
+    const struct {
+        const char* x;
+        const char* y;
+        double angle;
+    } cases[] = {
+        {"1", "1e-7", 5.72957795131e-06},   {"1", "1e-8", 5.72957795131e-07},
+        {"1", "-1e-8", -5.72957795131e-07}, {"5", "1e-20", 1.14591559026e-19},
+        {"-1", "1e-8", 179.999999427},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.x) + ", " + c.y);
+        Load({"8", "7", c.y, c.x});
+        engine.polar();
+        EXPECT_EQ(engine.error(), 0);
+        EXPECT_EQ(X(), std::fabs(Number(c.x)));
+        EXPECT_EQ(Y(), c.angle);
+        EXPECT_EQ(LastX(), Number(c.x));
+    }
+}
+
+// Around the whole circle and at every scale of y / x, the angle agrees with a two-argument
+// arctangent taken in long double to the tenth digit, in each angle unit.
+TEST_F(Scientific, PolarAngleIsRightToTheTenthDigitEverywhere) {
+    const long double halfTurn[] = {3.14159265358979323846L, 180, 200};
+    for (int16_t mode : {RAD, DEG, GRD}) {
+        for (const char* x : {"1", "-1", "3", "-2.5", "1e-50", "7e40"}) {
+            for (const char* y : {"1e-12", "-1e-9", "3e-5", "0.5", "-1", "4", "1e5", "-2e11"}) {
+                SCOPED_TRACE(std::string(x) + ", " + y + " in mode " + std::to_string(mode));
+                engine.mode(mode);
+                Load({y, x});
+                engine.polar();
+                const long double exact =
+                    std::atan2(std::stold(y), std::stold(x)) / halfTurn[0] * halfTurn[mode];
+                EXPECT_LE(std::fabs(Y() - exact), std::fabs(exact) * 5e-11L) << Y();
+            }
+        }
     }
 }
 
@@ -329,12 +373,97 @@ TEST_F(Scientific, HoursAndHoursMinutesSeconds) {
         {"->H.MS 1.5125", DEG, &clsOrvane::hms, "1.5125", 1.3045},
         {"->H.MS 0.25", DEG, &clsOrvane::hms, "0.25", 0.15},
         {"->H.MS -2.5", DEG, &clsOrvane::hms, "-2.5", -2.3},
-        // 29.99999994 minutes count as 30 less a sliver of a second, not as 29 and 59.99 s.
-        {"->H.MS of nearly 30 minutes", DEG, &clsOrvane::hms, "0.499999999", 0.29999999964},
+        // 29.99999994 minutes are 29 min 59.9999964 s, not 30 min less a sliver.
+        {"->H.MS of nearly 30 minutes", DEG, &clsOrvane::hms, "0.499999999", 0.29599999964},
+        {"->H.MS of nearly an hour", DEG, &clsOrvane::hms, "0.999999999", 0.59599999964},
+        // 1 h 59 min 59.9999964 s: the display's ten digits would round the seconds up to
+        // 60, so the minutes and the hours carry.
+        {"->H.MS of nearly 2 hours", DEG, &clsOrvane::hms, "1.999999999", 2},
         {"->H.MS 0", DEG, &clsOrvane::hms, "0", 0},
     };
     for (const FunctionCase& c : cases)
         Check(c);
+}
+
+// Seconds that round up to 60 at the result's twelfth digit, or at the display's tenth, carry
+// into the minutes, and minutes that reach 60 into the hours. The hours are made to twelve
+// digits by a subtraction.
+TEST_F(Scientific, HoursMinutesSecondsCarryAFieldThatRoundsUpTo60) {
+    const struct {
+        const char* hours;
+        const char* less;
+        double expected;
+    } cases[] = {
+        {"2", "1e-11", 2},                     // 1 h 59 min 59.999999964 s
+        {"1.5", "1e-11", 1.3},                 // 1 h 29 min 59.999999964 s
+        {"10", "1e-11", 10},                   // 9 h 59 min 59.999999964 s
+        {"-2", "-1e-11", -2},                  // the sign stays
+        {"0.5", "2e-12", 0.3},                 // 29 min 59.99999999928 s
+        {"0.5", "1.6667e-10", 0.29599999994},  // 29.99999999 min: 29 min 59.9999994 s
+        {"100", "1e-9", 100},                  // 99 h 59 min 59.9999964 s, at ten digits
+        {"100", "1e-7", 99.595999964},         // 360 us short: too far to round up
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.hours) + " - " + c.less);
+        Load({c.hours, c.less});
+        engine.subtract();
+        engine.hms();
+        EXPECT_EQ(X(), c.expected);
+    }
+}
+
+// The hours and minutes of an H.MMSS value as written, and its seconds with their fraction.
+struct HmsFields {
+    long double hours;
+    int minutes;
+    long double seconds;
+};
+
+HmsFields ReadHms(double value) {
+    const int first = ScientificDigits(value, 12).exponent;
+    const std::string text = FixedDigits(value, std::max(4, 11 - first) + 2);
+    const size_t point = text.find('.');
+    return {
+        std::strtold(text.substr(0, point).c_str(), nullptr), std::stoi(text.substr(point + 1, 2)),
+        std::strtold((text.substr(point + 3, 2) + "." + text.substr(point + 5)).c_str(), nullptr)};
+}
+
+// Whatever the hours, ->H.MS gives minutes and seconds below 60, also once the display has
+// rounded X to its ten digits, worth the hours it was given to within one unit of the
+// result's last digit.
+TEST_F(Scientific, HoursMinutesSecondsAreAlwaysValidAndWorthTheHours) {
+    for (const char* whole : {"0", "1", "23", "4321"}) {
+        for (const char* fields : {".0000", ".0001", ".1030", ".2959", ".3", ".5959"}) {
+            for (const char* nudge : {"0", "1e-9", "-1e-9", "1e-11", "-1e-11", "3e-7"}) {
+                const std::string start = std::string(whole) + fields;
+                SCOPED_TRACE(start + " as hours plus " + nudge);
+                Load({start});
+                engine.hr();
+                Key(nudge);
+                engine.add();
+                const double hours = X();
+                engine.hms();
+                const double result = X();
+                engine.output();
+                const HmsFields shown = ReadHms(std::fabs(X()));
+                EXPECT_LT(shown.minutes, 60);
+                EXPECT_LT(shown.seconds, 60);
+                const HmsFields read = ReadHms(std::fabs(result));
+                EXPECT_LT(read.minutes, 60);
+                EXPECT_LT(read.seconds, 60);
+                const long double worth =
+                    read.hours + read.minutes / 60.0L + read.seconds / 3600.0L;
+                // One unit of the last digit (the twelfth, or the tenth of a result carried at
+                // the display's digits), in the seconds field's hours.
+                const int digits = RoundSig(result, 10) == result ? 10 : 12;
+                const int first = ScientificDigits(result, 12).exponent;
+                const long double unit = std::pow(10.0L, first + 1 - digits) * 10000 / 3600;
+                EXPECT_LE(std::fabs(worth - std::fabs(static_cast<long double>(hours))), unit)
+                    << result;
+                EXPECT_EQ(result < 0, hours < 0);
+            }
+        }
+    }
 }
 
 TEST_F(Scientific, HoursMinutesSecondsSurviveARoundTrip) {

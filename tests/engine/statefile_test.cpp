@@ -458,7 +458,7 @@ TEST_F(StateFileTest, SimulatorMustBeginWithTheProductName) {
 // ---- Refused files --------------------------------------------------------------------
 
 TEST_F(StateFileTest, RefusedFilesChangeNothing) {
-    Put(Path("foreign.crd"), "[Machine]\r\nSimulator=HP-67\r\n[Registers]\r\nR00=1\r\n");
+    Put(Path("foreign.crd"), "[Machine]\r\nSimulator=Elsewhere\r\n[Registers]\r\nR00=1\r\n");
     Put(Path("lower.prg"), "[Machine]\r\nSimulator=orvane\r\n[Program]\r\n001=01 \r\n");
     Put(Path("short.prg"), "[Machine]\r\nSimulator=Orv\r\n");
     Put(Path("card.txt"), kMachineSection);

@@ -172,6 +172,123 @@ TEST_F(Timed, StackSwitchedOffWithContinuousMemoryKeepsItsOrder) {
         EXPECT_EQ(engine.stackValue(level), level + 1);
 }
 
+// ---- How REG, -x- and STK end ----------------------------------------------------------------
+
+struct TimedDisplay {
+    const char* name;
+    const char* keys;
+};
+
+void PrintTo(const TimedDisplay& display, std::ostream* out) {
+    *out << display.name;
+}
+
+// One of the three displays keyed by hand with 1 to 4 on the stack from X up, and an event
+// scheduled while it runs; the time the event is taken is kept.
+class TimedEnd : public KeysTest, public ::testing::WithParamInterface<TimedDisplay> {
+  protected:
+    void SetUp() override {
+        KeysTest::SetUp();
+        Click("04 41 03 41 02 41 01");
+        engine.cl_prefix();  // X a finished number, shown as " 1.00"
+        host.texts.clear();
+    }
+    void Run(int64_t intDelay, std::function<void()> event) {
+        intTaken = -1;
+        host.at(host.now() + intDelay, [this, event] {
+            intTaken = host.now();
+            event();
+        });
+        Click(GetParam().keys);
+        ASSERT_GE(intTaken, 0) << "the event came after the display";
+    }
+    void ExpectStackInOrder() const {
+        for (int level = 0; level < 4; ++level)
+            EXPECT_EQ(engine.stackValue(level), level + 1) << level;
+    }
+    // Every text shown after the event was taken.
+    std::vector<std::string> TextsAfterTheEvent() const {
+        std::vector<std::string> after;
+        for (const Text& text : host.texts) {
+            if (text.intTime > intTaken) after.push_back(text.strText);
+        }
+        return after;
+    }
+
+    int64_t intTaken = -1;
+};
+
+// The display stops within a slice of the switch, the rolls of STK all happen, and the display
+// shows the step line from the switch on.
+TEST_P(TimedEnd, ASwitchToPrgmEndsItWithinASlice) {
+    Run(700, [this] { keys.SwitchUp(93, 1); });
+    EXPECT_LE(host.now(), intTaken + 36);
+    EXPECT_FALSE(engine.run());
+    EXPECT_FALSE(engine.busy());
+    ExpectStackInOrder();
+    EXPECT_EQ(keys.text(), " 000-");
+    for (const std::string& strText : TextsAfterTheEvent())
+        EXPECT_EQ(strText, " 000-");
+}
+
+// A key released while the register number, or a value, shows ends the display within a
+// slice, not at the end of the current stretch; X shows again.
+TEST_P(TimedEnd, AKeyEndsItWithinASlice) {
+    for (int64_t intDelay : {500, 2000}) {
+        SCOPED_TRACE(intDelay);
+        host.at(host.now() + intDelay, [this] { keys.ButtonDown(5, 1, 0); });
+        Run(intDelay, [this] { keys.ButtonUp(5, 1); });
+        EXPECT_LE(host.now(), intTaken + 36);
+        EXPECT_FALSE(engine.busy());
+        ExpectStackInOrder();
+        EXPECT_EQ(keys.text(), " 1.00");
+    }
+}
+
+TEST_P(TimedEnd, TheWindowClosingEndsItWithinASlice) {
+    Run(700, [this] { keys.Halt(); });
+    EXPECT_LE(host.now(), intTaken + 36);
+    EXPECT_TRUE(TextsAfterTheEvent().empty());
+}
+
+// A switch that changes nothing (RUN in RUN mode, ON while on) leaves the display running;
+// when it ends, X shows again instead of the blank that ends each stretch.
+TEST_P(TimedEnd, XShowsWhenItEndsAfterASwitchWasClicked) {
+    for (int16_t intSwitch : {94, 92}) {
+        SCOPED_TRACE(intSwitch);
+        Run(700, [this, intSwitch] { keys.SwitchUp(intSwitch, 1); });
+        EXPECT_TRUE(engine.run());
+        EXPECT_FALSE(engine.busy());
+        ExpectStackInOrder();
+        EXPECT_EQ(keys.text(), " 1.00");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Displays, TimedEnd,
+                         ::testing::Values(TimedDisplay{"ShowX", "31 84"},
+                                           TimedDisplay{"Stack", "32 84"},
+                                           TimedDisplay{"Registers", "35 74"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// BST held in RUN mode shows the step's line; a switch clicked meanwhile must not leave the
+// display dark when the key comes up: X shows again, or the step line in PRGM mode.
+TEST_F(Timed, BackStepHeldWhileASwitchIsClickedEndsShowingXOrTheLine) {
+    const struct {
+        int16_t intSwitch;
+        const char* shown;
+    } cases[] = {{94, " 7.00"}, {93, " 001-    01"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.intSwitch);
+        Program({"01 ", "02 "});
+        Click("07 22 83 00 00 02 35");
+        host.at(host.now() + 200, [this, &c] { keys.SwitchUp(c.intSwitch, 1); });
+        host.at(host.now() + 500, [this] { keys.ButtonUp(25, 1); });
+        keys.ButtonDown(25, 1, 0);
+        EXPECT_EQ(keys.text(), c.shown);
+        Click(94);
+    }
+}
+
 TEST_F(Timed, SpaceBlinksOnce) {
     Click("05 35");
     host.texts.clear();

@@ -9,4 +9,4 @@ r01=2
 [registers]
 R02=9
 [Machine]
-Simulator=HP-67
+Simulator=Elsewhere
