@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvane"));
     QApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("orvane"));
+    // The desktop entry's name, so that Wayland desktops find its icon.
+    QApplication::setDesktopFileName(QStringLiteral("org.orvane.Orvane"));
     // The window ends the program when it shuts down, not when it hides in the tray.
     QApplication::setQuitOnLastWindowClosed(false);
 
