@@ -601,7 +601,7 @@ struct CorpusCase {
     std::function<void(clsOrvane&)> check;
 };
 
-const fs::path kCorpus = fs::path(__FILE__).parent_path().parent_path() / "data" / "malformed";
+const fs::path kCorpus = fs::path(ORVANE_TEST_DATA) / "malformed";
 
 const std::map<std::string, CorpusCase>& Corpus() {
     static const std::map<std::string, CorpusCase> cases = {

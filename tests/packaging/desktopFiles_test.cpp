@@ -29,7 +29,7 @@ bool HasTool(const std::string& strTool) {
     return std::system(("command -v " + strTool + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-int Run(const std::string& strCommand) {
+int Shell(const std::string& strCommand) {
     return std::system((strCommand + " >&2").c_str());
 }
 
@@ -92,7 +92,7 @@ TEST(DesktopEntryTest, DeclaresTheFileTypesItOpens) {
     EXPECT_TRUE(strEntry.contains(QStringLiteral("MimeType=") + kCard + QLatin1Char(';') +
                                   kProgram + QLatin1Char(';')));
     if (!HasTool("desktop-file-validate")) GTEST_SKIP() << "desktop-file-validate is missing";
-    EXPECT_EQ(Run("desktop-file-validate " ORVANE_PACKAGING "/org.orvane.Orvane.desktop"), 0);
+    EXPECT_EQ(Shell("desktop-file-validate " ORVANE_PACKAGING "/org.orvane.Orvane.desktop"), 0);
 }
 
 TEST(MetaInfoTest, PassesTheSoftwareCentresCheck) {
@@ -101,7 +101,7 @@ TEST(MetaInfoTest, PassesTheSoftwareCentresCheck) {
     EXPECT_TRUE(strInfo.contains(QStringLiteral("<release version=\"" ORVANE_VERSION "\"")));
     EXPECT_TRUE(strInfo.contains(QStringLiteral("<mediatype>") + kCard));
     if (!HasTool("appstreamcli")) GTEST_SKIP() << "appstreamcli is missing";
-    EXPECT_EQ(Run("appstreamcli validate --no-net " ORVANE_METAINFO), 0);
+    EXPECT_EQ(Shell("appstreamcli validate --no-net " ORVANE_METAINFO), 0);
 }
 
 }  // namespace
