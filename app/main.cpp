@@ -57,7 +57,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvane"));
     QApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("orvane"));
+    // The desktop entry's name, so that Wayland desktops find its icon.
+    QApplication::setDesktopFileName(QStringLiteral("org.orvane.Orvane"));
     // The window ends the program when it shuts down, not when it hides in the tray.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -94,8 +95,11 @@ int main(int argc, char** argv) {
     if (!strState.isEmpty()) strState = QFileInfo(strState).absoluteFilePath();
 
     orvane::frmOrvane window;
-    new orvane::clsPanelWindows(window);  // the stack, registers, Options and About windows
+    new orvane::clsPanelWindows(window);          // the stack, registers, Options and About windows
+    if (args.dblZoom > 0) window.FixPanelSize();  // --zoom wins over the remembered size
     if (!window.Start(strState)) {
+        // A file opened while the calculator runs goes to the running copy.
+        if (!args.strLoad.isEmpty() && orvane::clsHandOver::Send(strState, args.strLoad)) return 0;
         Print(stderr,
               QStringLiteral("orvane: the calculator is already running (") + strState + ")\n");
         return 1;

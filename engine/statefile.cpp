@@ -177,15 +177,15 @@ bool IsDataCard(const clsIniFile& file, int16_t registers) {
 
 bool clsOrvane::backup(std::string& strFile) {
     strFile = StrTrim(strFile);
-    const bool defaultFile = strFile.empty() && strStateFile.empty();
-    if (strFile.empty()) strFile = defaultFile ? DefaultStateFile() : strStateFile;
+    const bool stateFile = strFile.empty();
+    if (stateFile) strFile = strStateFile.empty() ? DefaultStateFile() : strStateFile;
     const std::string kind = FileExtension(strFile);
     bool failed = true;
     if (!IsFileKind(kind)) {
         Tell("Invalid program or file type.");
     } else {
         // The per-user folder of the state file may not exist before the first save.
-        if (defaultFile) CreateFolderFor(strFile);
+        if (stateFile) CreateFolderFor(strFile);
         failed = !ReplaceFile(strFile, BackupText(kind));
         if (failed)
             Tell("Cannot write to " + FileBareName(strFile) + "\nIt may be write protected.");

@@ -43,7 +43,13 @@ frmRegisters& clsPanelWindows::registers() {
 frmOptions& clsPanelWindows::options() {
     // Built now, it ticks the boxes of the side windows that are visible, as it would have at
     // start: none can be, since only this window shows them.
-    if (!optionsWindow) optionsWindow = new frmOptions(stack(), registers(), &window);
+    if (!optionsWindow) {
+        optionsWindow = new frmOptions(stack(), registers(), &window);
+        connect(optionsWindow, &frmOptions::continuousChosen, this,
+                [this](bool blnContinuous) { window.engine().continuous(blnContinuous); });
+        connect(optionsWindow, &frmOptions::sizeChosen, &window,
+                qOverload<int16_t>(&frmOrvane::PanelSize));
+    }
     return *optionsWindow;
 }
 
@@ -53,6 +59,8 @@ frmProgram& clsPanelWindows::program() {
 }
 
 void clsPanelWindows::Options() {
+    options().showPanelSettings(window.engine().continuous(), window.PanelSize(),
+                                window.PanelSizeFixed());
     options().command(window.keys(), window);
 }
 

@@ -1,11 +1,14 @@
 #include "frmOptions.h"
 
 #include <QCloseEvent>
+#include <QSignalBlocker>
+#include <algorithm>
 
 #include "clsOrvane.h"
 #include "frmAbout.h"
 #include "frmRegisters.h"
 #include "frmStack.h"
+#include "modZoom.h"
 
 namespace orvane {
 
@@ -20,7 +23,7 @@ constexpr std::array<int, 3> SpeedTops = {338, 940, 1540};
 frmOptions::frmOptions(frmStack& stackWindow, frmRegisters& registersWindow, QWidget* parent)
     : QDialog(parent), stack(stackWindow), registers(registersWindow) {
     SetUpDialog(*this, QString::fromLatin1(ProductName) + QStringLiteral(" - Options "), 5100,
-                2805);
+                3705);
 
     frames[0] = new QGroupBox(QStringLiteral("Speed"), this);
     PlaceTwips(*frames[0], 135, 120, 2362, 1980);
@@ -52,14 +55,44 @@ frmOptions::frmOptions(frmStack& stackWindow, frmRegisters& registersWindow, QWi
     PlaceTwips(*debug, 120, 338, 2200, 200);
     debug->setEnabled(false);
 
+    BuildPanelFrame();
+
     ok = new QPushButton(QStringLiteral("&Ok"), this);
-    PlaceTwips(*ok, 3840, 2280, 1095, 315);
+    PlaceTwips(*ok, 3840, 3180, 1095, 315);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QWidget::hide);
 
     connect(&stack, &frmSideWindow::closedByUser, this, [this] { displays[0]->setChecked(false); });
     connect(&registers, &frmSideWindow::closedByUser, this,
             [this] { displays[1]->setChecked(false); });
+}
+
+void frmOptions::BuildPanelFrame() {
+    frames[3] = new QGroupBox(QStringLiteral("Panel"), this);
+    PlaceTwips(*frames[3], 135, 2200, 4867, 880);
+    continuous = new QCheckBox(
+        QStringLiteral("Keep memory when switched off or closed (continuous memory)"), frames[3]);
+    PlaceTwips(*continuous, 120, 300, 4650, 200);
+    lblSize = new QLabel(QStringLiteral("&Size:"), frames[3]);
+    PlaceTwips(*lblSize, 120, 560, 900, 240);
+    size = new QComboBox(frames[3]);
+    for (int16_t intSize : PanelSizes)
+        size->addItem(QString::number(intSize) + QStringLiteral(" %"), intSize);
+    PlaceTwips(*size, 1050, 520, 1300, 300);
+    lblSize->setBuddy(size);
+    connect(continuous, &QCheckBox::toggled, this, &frmOptions::continuousChosen);
+    connect(size, &QComboBox::activated, this, [this](int intIndex) {
+        emit sizeChosen(static_cast<int16_t>(size->itemData(intIndex).toInt()));
+    });
+}
+
+void frmOptions::showPanelSettings(bool blnContinuous, int16_t intSize, bool blnSizeFixed) {
+    const QSignalBlocker quiet(continuous);
+    continuous->setChecked(blnContinuous);
+    size->setCurrentIndex(std::max(0, size->findData(intSize)));
+    size->setEnabled(!blnSizeFixed);
+    lblSize->setEnabled(!blnSizeFixed);
+    size->setToolTip(blnSizeFixed ? QStringLiteral("Set by --zoom for this run") : QString());
 }
 
 Speed frmOptions::speed() const {

@@ -1,7 +1,7 @@
 // The Options window: the running speed of stored programs and whether the stack and
-// registers windows are shown. Its controls are the only record of these settings; they live
-// for the run and are not saved. The window is created once, hidden between uses, and closed
-// for good only when the main window shuts down.
+// registers windows are shown, which live for the run and are not saved; and the Panel
+// frame's continuous memory and panel size, which the state file keeps. The window is created once,
+// hidden between uses, and closed for good only when the main window shuts down.
 //
 // The main window wires it in like this: it creates the two side windows and then this window
 // over them; the panel menu's "&Options" calls `command`; going to the notification area
@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -58,6 +59,17 @@ class frmOptions : public QDialog {
     QCheckBox* ctlDisplay(int intIndex) const { return displays.at(intIndex); }
     QCheckBox* ctlDebug() const { return debug; }
     QPushButton* cmdOK() const { return ok; }
+    // The Panel frame: continuous memory and the panel's size, both taken at once.
+    QCheckBox* ctlContinuous() const { return continuous; }
+    QComboBox* cboSize() const { return size; }
+
+    // Shows the settings as they are now, without reporting them as chosen; a fixed size
+    // (--zoom) greys the list.
+    void showPanelSettings(bool blnContinuous, int16_t intSize, bool blnSizeFixed);
+
+  signals:
+    void continuousChosen(bool blnContinuous);
+    void sizeChosen(int16_t intSize);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -66,10 +78,15 @@ class frmOptions : public QDialog {
   private:
     frmStack& stack;
     frmRegisters& registers;
-    std::array<QGroupBox*, 3> frames{};
+    void BuildPanelFrame();
+
+    std::array<QGroupBox*, 4> frames{};
     std::array<QRadioButton*, 3> speeds{};
     std::array<QCheckBox*, 2> displays{};
     QCheckBox* debug = nullptr;
+    QCheckBox* continuous = nullptr;
+    QLabel* lblSize = nullptr;
+    QComboBox* size = nullptr;
     QLabel* lblText = nullptr;
     QPushButton* ok = nullptr;
     bool blnCentred = false;

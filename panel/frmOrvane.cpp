@@ -78,6 +78,8 @@ bool frmOrvane::Start(const QString& strState, bool blnSingleCopy) {
             lock.reset();
             if (blnTaken) return false;
         }
+        if (lock)
+            handOver.Listen(strState, [this](const QString& strFile) { ReceiveFile(strFile); });
     }
     strStateFile = strState;
     strDialogFolder = QDir::currentPath();
@@ -89,7 +91,11 @@ bool frmOrvane::Start(const QString& strState, bool blnSingleCopy) {
     if (!strStateFile.isEmpty()) machine.stateFile(Encoded(strStateFile));
     blnStarted = true;
     // Reads the state file and shows the status cell and the display.
+    const bool blnFirstStart = !strStateFile.isEmpty() && !QFileInfo::exists(strStateFile);
     keystrokes.Start(strStateFile.isEmpty() ? std::string() : Encoded(strStateFile));
+    // A newcomer's program and numbers outlive the window from the start; a state file that
+    // exists keeps the choice it holds.
+    if (blnFirstStart) machine.continuous(true);
 
     setWindowTitle(QString::fromLatin1(ProductName));
     // On top from the first show (setting the flag on a shown window would make it anew);
@@ -168,6 +174,14 @@ void frmOrvane::LoadFile(const QString& strFile) {
     keystrokes.ExecuteKey(strNone);
 }
 
+void frmOrvane::ReceiveFile(const QString& strFile) {
+    if (blnClosing) return;
+    if (blnAway) RestoreWindow();
+    raise();
+    activateWindow();
+    LoadFile(strFile);
+}
+
 void frmOrvane::Click(int16_t intCode) {
     if (intCode >= 91 && intCode <= 94) {
         keystrokes.SwitchUp(intCode, LeftButton);
@@ -232,6 +246,7 @@ void frmOrvane::LetGo() {
 
 void frmOrvane::KeyDown(QKeyEvent* event) {
     event->accept();
+    if (SizeKey(event)) return;
     const PcKey key = PcKeyFromQt(event->key(), event->modifiers());
     if (!event->isAutoRepeat()) {
         lastKey = key;
@@ -245,6 +260,10 @@ void frmOrvane::KeyUp(QKeyEvent* event) {
     event->accept();
     // A held key repeats only its press; its release comes once, at the end.
     if (event->isAutoRepeat()) return;
+    if (intSizeKey != 0 && event->key() == intSizeKey) {
+        intSizeKey = 0;
+        return;
+    }
     // The release of the key last pressed names it as its press did, even when Shift came up
     // first and the key now reads as another character ("8" for "*").
     const PcKey released = PcKeyFromQt(event->key(), event->modifiers());

@@ -21,6 +21,7 @@
 #include <memory>
 #include <optional>
 
+#include "clsHandOver.h"
 #include "clsHost.h"
 #include "clsKeys.h"
 #include "clsOrvane.h"
@@ -62,6 +63,8 @@ class frmOrvane : public QWidget, public clsHost {
 
     // The Load command on a file given without the dialog (the command line).
     void LoadFile(const QString& strFile);
+    // A file handed over by a later copy: the window comes forward and loads it.
+    void ReceiveFile(const QString& strFile);
     // A quick click on key `intCode` (or on switch position 91 to 94): pressed, and released
     // at the first chance for events to run. A key that starts a program returns when the
     // program has stopped.
@@ -92,6 +95,14 @@ class frmOrvane : public QWidget, public clsHost {
     // An item of the panel menu beyond its own five, placed before Exit.
     void AddMenuItem(QAction* item);
     clsSystemTrayIcon& trayIcon() { return *tray; }
+
+    // The panel's size in percent (frmOrvaneSize.cpp): applied at once to every window and
+    // remembered in the state file. `--zoom` fixes the size for the run, and the option
+    // then waits for the next one.
+    int16_t PanelSize() const { return intPanelSize; }
+    void PanelSize(int16_t intSize);
+    bool PanelSizeFixed() const { return blnSizeFixed; }
+    void FixPanelSize() { blnSizeFixed = true; }
 
     // ---- The host of clsKeys ----------------------------------------------------------------
     void showText(const std::string& strText) override;
@@ -146,6 +157,8 @@ class frmOrvane : public QWidget, public clsHost {
     void KeyDown(QKeyEvent* event);
     void KeyUp(QKeyEvent* event);
     void LetGo();
+    // Ctrl++ and Ctrl+- step the panel's size; true when the event was one of them.
+    bool SizeKey(QKeyEvent* event);
 
     clsOrvane machine;
     clsKeys keystrokes;
@@ -168,6 +181,7 @@ class frmOrvane : public QWidget, public clsHost {
 
     QString strStateFile;
     std::unique_ptr<QLockFile> lock;
+    clsHandOver handOver;
     QString strDialogFolder;
     std::optional<bool> trayOverride;
     bool blnStarted = false;
@@ -181,6 +195,10 @@ class frmOrvane : public QWidget, public clsHost {
     PcKey lastKey;
     quint32 lastScanCode = 0;
     bool blnPcKeyDown = false;
+
+    int16_t intPanelSize = 100;
+    bool blnSizeFixed = false;
+    int intSizeKey = 0;  // the Qt key of the Ctrl++ or Ctrl+- held, whose release is its own
 };
 
 }  // namespace orvane

@@ -1,5 +1,5 @@
 // The program's icon, painted: a small calculator with a red display and its gold, blue,
-// olive and beige keys. app/orvane.svg is the same drawing for the desktop's menus.
+// olive and beige keys. packaging/orvane.svg is the same drawing for the desktop's menus.
 #pragma once
 
 #include <QIcon>

@@ -2,8 +2,9 @@
 set -euo pipefail
 
 ORVANE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-ORVANE_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libpng-dev libgtest-dev
-                 libgmock-dev libbenchmark-dev fonts-dejavu-core)
+ORVANE_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev
+                 libpng-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+                 appstream desktop-file-utils)
 
 install_missing() {
     local missing=()
@@ -19,8 +20,10 @@ install_missing() {
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
 }
 
+# build_preset PRESET [TARGET...]: configure and build the preset, all of it or the targets.
 build_preset() {
     cd "$ORVANE_ROOT"
     cmake --preset "$1" >/dev/null
-    cmake --build --preset "$1"
+    local targets=("${@:2}")
+    cmake --build --preset "$1" ${targets[@]:+--target "${targets[@]}"}
 }

@@ -381,8 +381,11 @@ bool CreateFolderFor(const std::string& strFile) {
 }
 
 std::string StateFileFor(const std::string& strProgramFolder) {
-    if (!strProgramFolder.empty() && ::access(strProgramFolder.c_str(), W_OK) == 0) {
-        return strProgramFolder + "/orvane.ini";
+    // A portable copy brings its own state file; an installed one never writes beside itself.
+    if (!strProgramFolder.empty()) {
+        const std::string strBeside = strProgramFolder + "/orvane.ini";
+        struct stat info;
+        if (::stat(strBeside.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return strBeside;
     }
     const std::string config = ConfigFolder();
     // Without any home the current folder is the last place left.

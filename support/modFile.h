@@ -102,8 +102,8 @@ std::string FileExtension(std::string_view strFile);
 // Creates the file's folder and any missing folders above it (for a first save).
 bool CreateFolderFor(const std::string& strFile);
 
-// The state file: "orvane.ini" beside the executable when that folder is writable, otherwise
-// $XDG_CONFIG_HOME/orvane/orvane.ini (by default ~/.config/orvane/orvane.ini).
+// The state file: $XDG_CONFIG_HOME/orvane/orvane.ini (by default ~/.config/orvane/orvane.ini),
+// or "orvane.ini" beside the executable when one is already there (a portable copy).
 std::string DefaultStateFile();
 // The same choice for a given program folder.
 std::string StateFileFor(const std::string& strProgramFolder);

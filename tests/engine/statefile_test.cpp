@@ -202,6 +202,19 @@ TEST_F(StateFileTest, DataCardHoldsRegistersOnly) {
     EXPECT_EQ(copy->precision(), 2);
 }
 
+TEST_F(StateFileTest, TheFirstSaveMakesTheStateFilesFolder) {
+    machine->stateFile(Path("config/orvane/orvane.ini"));
+    std::string name;
+    EXPECT_FALSE(machine->backup(name));
+    EXPECT_TRUE(Get(name).starts_with("[Machine]\r\nSimulator=Orvane\r\n"));
+    EXPECT_TRUE(messages.empty());
+
+    // A card is saved only where its folder exists.
+    name = Path("missing/card.crd");
+    EXPECT_TRUE(machine->backup(name));
+    EXPECT_FALSE(fs::exists(Path("missing")));
+}
+
 TEST_F(StateFileTest, StateFileWithContinuousMemoryHoldsTheWholeMachine) {
     MakeMachine(*machine);
     machine->continuous(true);
@@ -588,7 +601,7 @@ struct CorpusCase {
     std::function<void(clsOrvane&)> check;
 };
 
-const fs::path kCorpus = fs::path(__FILE__).parent_path().parent_path() / "data" / "malformed";
+const fs::path kCorpus = fs::path(ORVANE_TEST_DATA) / "malformed";
 
 const std::map<std::string, CorpusCase>& Corpus() {
     static const std::map<std::string, CorpusCase> cases = {

@@ -29,7 +29,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path Listings = fs::path(__FILE__).parent_path().parent_path() / "data" / "listings";
+const fs::path Listings = fs::path(ORVANE_TEST_DATA) / "listings";
 
 // Every key-code text of one to three groups that the instruction table knows, with the
 // stored forms of the recorded ones: the set the mnemonic table must match exactly.

@@ -380,6 +380,29 @@ TEST_F(WindowTest, TheStateFileIsWrittenAtShutDownAndReadAtTheNextStart) {
 }
 
 TEST_F(WindowTest, WithoutContinuousMemoryOnlyTheSwitchesAndSettingsComeBack) {
+    window->engine().continuous(false);
+    Clicks({4, 2, 33, 1});  // 42 STO 1
+    Switch(93);
+    window.reset();
+    window = std::make_unique<frmOrvane>();
+    ASSERT_TRUE(window->Start(StateFile()));
+    EXPECT_FALSE(window->engine().run());
+    EXPECT_FALSE(window->engine().continuous());
+    EXPECT_EQ(window->engine().registerValue(1), 0);
+}
+
+TEST_F(WindowTest, AFirstStartKeepsTheMemoryAndAnExistingFileItsChoice) {
+    EXPECT_TRUE(window->engine().continuous());  // no state file was there
+    Clicks({4, 2, 33, 1});
+    window.reset();
+    window = std::make_unique<frmOrvane>();
+    ASSERT_TRUE(window->Start(StateFile()));
+    EXPECT_TRUE(window->engine().continuous());
+    EXPECT_EQ(window->engine().registerValue(1), 42);
+}
+
+TEST_F(WindowTest, WithoutContinuousMemoryTheStackDoesNotComeBack) {
+    window->engine().continuous(false);
     Clicks({4, 2});
     Switch(93);
     window.reset();

@@ -321,14 +321,21 @@ class SavedVariable {
     bool blnSet = false;
 };
 
-TEST_F(FileTest, StateFileBesideTheProgramOrInTheUsersFolder) {
+TEST_F(FileTest, StateFileInTheUsersFolderOrBesideAPortableProgram) {
     SavedVariable xdg("XDG_CONFIG_HOME");
     SavedVariable home("HOME");
-    EXPECT_EQ(StateFileFor(folder.string()), Path("orvane.ini"));
-
-    // A folder we cannot write to (here: one that does not exist) sends it to the user's.
-    const std::string system = Path("missing/bin");
     ::setenv("XDG_CONFIG_HOME", Path("config").c_str(), 1);
+    // A writable program folder without a state file is not used: an installed copy run by
+    // someone who may write there (root) keeps its state with the user's settings.
+    EXPECT_EQ(StateFileFor(folder.string()), Path("config/orvane/orvane.ini"));
+    Put(Path("orvane.ini"), "");
+    EXPECT_EQ(StateFileFor(folder.string()), Path("orvane.ini"));
+    fs::create_directory(Path("bin"));
+    fs::create_directory(Path("bin/orvane.ini"));  // a folder of that name is no state file
+    EXPECT_EQ(StateFileFor(Path("bin")), Path("config/orvane/orvane.ini"));
+
+    const std::string system = Path("missing/bin");
+    EXPECT_EQ(StateFileFor(system), Path("config/orvane/orvane.ini"));
     EXPECT_EQ(StateFileFor(system), Path("config/orvane/orvane.ini"));
     ::setenv("XDG_CONFIG_HOME", "relative/config", 1);  // not absolute: ignored
     ::setenv("HOME", Path("home").c_str(), 1);

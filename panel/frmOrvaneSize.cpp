@@ -1,0 +1,40 @@
+// The panel's size: the Options window's list and Ctrl++ / Ctrl+- choose it, every window of
+// the program is drawn at it, and the main window stays on its screen as it grows.
+#include <QKeyEvent>
+
+#include "frmOrvane.h"
+#include "modZoom.h"
+
+namespace orvane {
+
+void frmOrvane::PanelSize(int16_t intSize) {
+    intSize = PanelSizeFromText(std::to_string(intSize));
+    if (blnSizeFixed || intSize == intPanelSize) return;
+    intPanelSize = intSize;
+    ApplyPanelSize(intSize);
+    KeepOnScreen(*this);
+}
+
+bool frmOrvane::SizeKey(QKeyEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) return false;
+    int intSteps = 0;
+    switch (event->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:  // the plus key's own place on most keyboards
+            intSteps = 1;
+            break;
+        case Qt::Key_Minus:
+            intSteps = -1;
+            break;
+        default:
+            return false;
+    }
+    // One step per press: a held key does not race through the sizes.
+    if (!event->isAutoRepeat()) {
+        intSizeKey = event->key();
+        PanelSize(NextPanelSize(intPanelSize, intSteps));
+    }
+    return true;
+}
+
+}  // namespace orvane

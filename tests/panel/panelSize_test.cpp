@@ -1,0 +1,126 @@
+// The panel's size: the list of sizes, Ctrl++ and Ctrl+-, the Options window's Panel frame,
+// and every window drawn larger as a whole while it stays on its screen.
+#include <QComboBox>
+#include <QScreen>
+
+#include "clsPanelWindows.h"
+#include "frmOptions.h"
+#include "modZoom.h"
+#include "windowFixture.h"
+
+namespace orvane::testing {
+namespace {
+
+TEST(PanelSizeList, StepsUpAndDownTheListAndStopsAtItsEnds) {
+    const struct {
+        int16_t intFrom;
+        int intSteps;
+        int16_t intTo;
+    } cases[] = {{100, 1, 125},  {125, 1, 150},  {250, 1, 300}, {300, 1, 300},
+                 {300, -1, 250}, {100, -1, 100}, {100, 3, 200}, {100, 20, 300},
+                 {175, 1, 200},  {175, -1, 150}, {40, 1, 100},  {400, -1, 300}};
+    for (const auto& c : cases)
+        EXPECT_EQ(NextPanelSize(c.intFrom, c.intSteps), c.intTo) << c.intFrom << " " << c.intSteps;
+}
+
+TEST(PanelSizeList, ReadsOnlyListedSizesFromText) {
+    const std::pair<const char*, int16_t> cases[] = {
+        {"150", 150},  {"300", 300},  {"100", 100},  {"", 100},         {"175", 100},
+        {"150x", 100}, {" 150", 100}, {"-150", 100}, {"99999999", 100}, {"1.5", 100}};
+    for (const auto& [text, intSize] : cases)
+        EXPECT_EQ(PanelSizeFromText(text), intSize) << '"' << text << '"';
+}
+
+class PanelSizeTest : public WindowTest {
+  protected:
+    void TearDown() override {
+        ApplyPanelSize(100);  // the scale belongs to the screens, which outlive the test
+        WindowTest::TearDown();
+    }
+    QSize Picture() { return window->grab().toImage().size(); }
+    void CtrlKey(Qt::Key key, bool blnRepeat = false) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier, QString(), blnRepeat);
+        QApplication::sendEvent(window.get(), &press);
+        if (blnRepeat) return;
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::ControlModifier);
+        QApplication::sendEvent(window.get(), &release);
+    }
+};
+
+TEST_F(PanelSizeTest, EveryWindowIsDrawnLargerAsAWhole) {
+    const QSize logical = window->size();
+    const QSize normal = Picture();
+    window->PanelSize(200);
+    EXPECT_EQ(window->PanelSize(), 200);
+    EXPECT_EQ(window->devicePixelRatioF(), 2.0);
+    EXPECT_EQ(window->size(), logical);  // the layout is the same, only drawn larger
+    EXPECT_EQ(Picture(), normal * 2);
+    window->PanelSize(150);
+    EXPECT_EQ(Picture(), normal * 1.5);
+    window->PanelSize(100);
+    EXPECT_EQ(Picture(), normal);
+    window->PanelSize(175);  // not a listed size
+    EXPECT_EQ(window->PanelSize(), 100);
+}
+
+TEST_F(PanelSizeTest, CtrlPlusAndMinusStepTheSizeOncePerPress) {
+    Clicks({5});
+    CtrlKey(Qt::Key_Plus);
+    EXPECT_EQ(window->PanelSize(), 125);
+    CtrlKey(Qt::Key_Equal);
+    EXPECT_EQ(window->PanelSize(), 150);
+    CtrlKey(Qt::Key_Plus, true);  // a held key's repeats do nothing more
+    EXPECT_EQ(window->PanelSize(), 150);
+    CtrlKey(Qt::Key_Minus);
+    EXPECT_EQ(window->PanelSize(), 125);
+    EXPECT_EQ(Display(), " 5.");  // no key of the calculator was touched
+    EXPECT_FALSE(window->keys().keyHeld());
+}
+
+TEST_F(PanelSizeTest, ZoomGivenForTheRunFixesTheSize) {
+    window->FixPanelSize();
+    CtrlKey(Qt::Key_Plus);
+    window->PanelSize(200);
+    EXPECT_EQ(window->PanelSize(), 100);
+    EXPECT_EQ(window->devicePixelRatioF(), 1.0);
+}
+
+TEST_F(PanelSizeTest, TheWindowStaysOnItsScreenWhenItGrows) {
+    const QRect area = window->screen()->availableGeometry();
+    const QSize outer = window->frameGeometry().size();
+    window->move(area.right() + 1 - outer.width(), area.bottom() + 1 - outer.height());
+    window->PanelSize(125);
+    const QRect frame = window->frameGeometry();
+    EXPECT_TRUE(window->screen()->availableGeometry().contains(frame))
+        << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+}
+
+TEST_F(PanelSizeTest, OptionsPanelFrameSetsContinuousMemoryAndTheSizeAtOnce) {
+    auto* windows = new clsPanelWindows(*window);
+    frmOptions& options = windows->options();
+    window->engine().continuous(false);
+    options.showPanelSettings(false, 100, false);
+    options.ctlContinuous()->click();
+    EXPECT_TRUE(window->engine().continuous());
+    options.ctlContinuous()->click();
+    EXPECT_FALSE(window->engine().continuous());
+
+    QComboBox* sizes = options.cboSize();
+    ASSERT_EQ(sizes->count(), static_cast<int>(PanelSizes.size()));
+    EXPECT_EQ(sizes->itemText(3), QStringLiteral("200 %"));
+    sizes->setCurrentIndex(3);
+    emit sizes->activated(3);  // as the user's choice in the list
+    EXPECT_EQ(window->PanelSize(), 200);
+    EXPECT_EQ(window->devicePixelRatioF(), 2.0);
+
+    // Showing the settings reports nothing back.
+    options.showPanelSettings(true, 150, true);
+    EXPECT_FALSE(window->engine().continuous());
+    EXPECT_EQ(window->PanelSize(), 200);
+    EXPECT_TRUE(options.ctlContinuous()->isChecked());
+    EXPECT_EQ(sizes->currentText(), QStringLiteral("150 %"));
+    EXPECT_FALSE(sizes->isEnabled());
+}
+
+}  // namespace
+}  // namespace orvane::testing
