@@ -1,7 +1,9 @@
 #include "modFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,12 +11,25 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 
 namespace orvane {
 
 namespace {
 
 RenameFunction gRename = nullptr;
+SaveStepHook gSaveStepHook = nullptr;
+
+constexpr std::string_view TemporaryPrefix = ".orvane-";
+constexpr std::string_view TemporarySuffix = ".tmp";
+constexpr std::size_t TemporaryRandom = 6;
+
+// False when a test's hook makes this step fail.
+bool StepAllowed(SaveStep step) {
+    if (gSaveStepHook == nullptr || gSaveStepHook(step)) return true;
+    errno = EIO;
+    return false;
+}
 
 int SystemRename(const char* from, const char* to) {
     return std::rename(from, to);
@@ -81,6 +96,7 @@ std::string FolderOf(const std::string& strFile) {
 
 bool WriteAll(int fd, std::string_view content) {
     while (!content.empty()) {
+        if (!StepAllowed(SaveStep::Write)) return false;
         const ssize_t written = ::write(fd, content.data(), content.size());
         if (written < 0) {
             if (errno == EINTR) continue;
@@ -91,25 +107,64 @@ bool WriteAll(int fd, std::string_view content) {
     return true;
 }
 
-// A new temporary file in the folder, opened for writing; -1 when none can be made.
-int CreateTemporary(const std::string& strFolder, const std::string& strBare, std::string& path) {
-    static unsigned counter = 0;
+std::string TemporaryName() {
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::mt19937 generator{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof letters - 2);
+    std::string name(TemporaryPrefix);
+    for (std::size_t i = 0; i < TemporaryRandom; ++i)
+        name += letters[pick(generator)];
+    return name + std::string(TemporarySuffix);
+}
+
+// A new temporary file in the folder, created with the file's final mode and locked, so that
+// no other save takes it for one left by a crash; -1 when none can be made.
+int CreateTemporary(const std::string& strFolder, mode_t mode, bool blnExactMode,
+                    std::string& path) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        path = strFolder + "/." + strBare + "." + std::to_string(::getpid()) + "-" +
-               std::to_string(counter++) + ".tmp";
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        path = strFolder + "/" + TemporaryName();
+        const int fd =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode & 0777);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        // The creation mask may have narrowed the mode; the old file's mode is put back
+        // before a byte is written, so the copy is never more open than the old file.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || (blnExactMode && ::fchmod(fd, mode) != 0)) {
+            ::unlink(path.c_str());
+            ::close(fd);
+            return -1;
+        }
+        return fd;
     }
     return -1;
 }
 
-// Writes, flushes and closes the temporary file; the old file's permissions go with it.
-bool FillTemporary(int fd, std::string_view content, const struct stat* old) {
-    bool ok = WriteAll(fd, content);
-    if (ok && old != nullptr) ok = ::fchmod(fd, old->st_mode & 07777) == 0;
-    if (ok) ok = ::fsync(fd) == 0;
-    if (::close(fd) != 0) ok = false;
-    return ok;
+// Removes the temporary files that saves killed before their rename left in the folder. A
+// file whose lock can be taken belongs to no running save.
+void RemoveStaleTemporaries(const std::string& strFolder) {
+    DIR* folder = ::opendir(strFolder.c_str());
+    if (folder == nullptr) return;
+    while (const dirent* entry = ::readdir(folder)) {
+        if (!IsSaveTemporary(entry->d_name)) continue;
+        const std::string path = strFolder + "/" + entry->d_name;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat opened, named;
+        // Still the same file under that name, and held by no one.
+        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+            named.st_ino == opened.st_ino && named.st_dev == opened.st_dev) {
+            ::unlink(path.c_str());
+        }
+        ::close(fd);
+    }
+    ::closedir(folder);
+}
+
+bool SyncFile(int fd) {
+    return StepAllowed(SaveStep::Sync) && ::fsync(fd) == 0;
 }
 
 // The rename itself is made durable by flushing the folder; a failure here cannot be undone
@@ -117,7 +172,7 @@ bool FillTemporary(int fd, std::string_view content, const struct stat* old) {
 void SyncFolder(const std::string& strFolder) {
     const int fd = ::open(strFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    ::fsync(fd);
+    SyncFile(fd);
     ::close(fd);
 }
 
@@ -154,30 +209,45 @@ clsIniFile::clsIniFile() {
 
 FileStatus clsIniFile::load(const std::string& strFile) {
     parse({});
+    blnLoaded = true;
+    fileProblem = FileProblem::None;
+    fileStatus = ReadWhole(strFile);
+    return fileStatus;
+}
+
+FileStatus clsIniFile::ReadWhole(const std::string& strFile) {
     // Non-blocking, so that a named pipe given as a card cannot hang the program.
     const int fd = ::open(strFile.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return errno == ENOENT || errno == ENOTDIR ? FileStatus::Missing : FileStatus::Unreadable;
+        if (errno == ENOENT || errno == ENOTDIR) return FileStatus::Missing;
+        fileProblem =
+            errno == EACCES || errno == EPERM ? FileProblem::Denied : FileProblem::ReadError;
+        return FileStatus::Unreadable;
     }
     struct stat info;
     std::string content;
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-              static_cast<std::size_t>(info.st_size) <= IniFileLimit;
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        fileProblem = FileProblem::NotAFile;
+    } else if (static_cast<std::size_t>(info.st_size) > IniFileLimit) {
+        fileProblem = FileProblem::TooLarge;
+    } else {
+        content.reserve(static_cast<std::size_t>(info.st_size));
+    }
     // Read to the end rather than the size seen, since the file may grow, but never past the
     // limit.
-    char buffer[16384];
-    while (ok) {
+    char buffer[65536];
+    while (fileProblem == FileProblem::None) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
         if (got <= 0) {
-            ok = got == 0;
+            if (got < 0) fileProblem = FileProblem::ReadError;
             break;
         }
         content.append(buffer, static_cast<std::size_t>(got));
-        ok = content.size() <= IniFileLimit;
+        if (content.size() > IniFileLimit) fileProblem = FileProblem::TooLarge;
     }
     ::close(fd);
-    if (!ok) return FileStatus::Unreadable;
+    if (fileProblem != FileProblem::None) return FileStatus::Unreadable;
     parse(content);
     return FileStatus::Read;
 }
@@ -328,6 +398,23 @@ RenameFunction SetRenameFunction(RenameFunction rename) {
     return previous;
 }
 
+SaveStepHook SetSaveStepHook(SaveStepHook hook) {
+    const SaveStepHook previous = gSaveStepHook;
+    gSaveStepHook = hook;
+    return previous;
+}
+
+bool IsSaveTemporary(std::string_view strBareName) {
+    if (strBareName.size() != TemporaryPrefix.size() + TemporaryRandom + TemporarySuffix.size() ||
+        !strBareName.starts_with(TemporaryPrefix) || !strBareName.ends_with(TemporarySuffix)) {
+        return false;
+    }
+    const std::string_view random = strBareName.substr(TemporaryPrefix.size(), TemporaryRandom);
+    return std::all_of(random.begin(), random.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
 bool ReplaceFile(const std::string& strFile, std::string_view content) {
     if (strFile.empty()) return false;
     const std::string target = ResolveLink(strFile);
@@ -339,16 +426,30 @@ bool ReplaceFile(const std::string& strFile, std::string_view content) {
     if (exists && (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0)) return false;
 
     const std::string folder = FolderOf(target);
+    RemoveStaleTemporaries(folder);
     std::string temporary;
-    const int fd = CreateTemporary(folder, FileBareName(target), temporary);
+    const mode_t mode = exists ? old.st_mode & 07777 : 0666;
+    const int fd = CreateTemporary(folder, mode, exists, temporary);
     if (fd < 0) return false;
     const RenameFunction rename = gRename != nullptr ? gRename : &SystemRename;
-    if (!FillTemporary(fd, content, exists ? &old : nullptr) ||
-        rename(temporary.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
+    // The lock is held until the temporary file has its final name.
+    const bool ok = WriteAll(fd, content) && SyncFile(fd) && StepAllowed(SaveStep::Rename) &&
+                    rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) ::unlink(temporary.c_str());
+    ::close(fd);
+    if (ok) SyncFolder(folder);
+    return ok;
+}
+
+bool MoveAside(const std::string& strFile, const std::string& strNewName) {
+    if (::renameat2(AT_FDCWD, strFile.c_str(), AT_FDCWD, strNewName.c_str(), RENAME_NOREPLACE) ==
+        0) {
+        return true;
     }
-    SyncFolder(folder);
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without the no-replace rename: a second name, then the old one goes.
+    if (::link(strFile.c_str(), strNewName.c_str()) != 0) return false;
+    ::unlink(strFile.c_str());
     return true;
 }
 

@@ -8,7 +8,10 @@
 //
 // Writing never edits a file in place: the whole new text is built in memory, written to a
 // temporary file beside the old one, flushed to the disk and renamed over the old file in one
-// step. A failure at any point leaves the old file as it was.
+// step. A failure or a crash at any point leaves the old file as it was or the new one whole.
+// The temporary file has a short name of fixed length (".orvane-XXXXXX.tmp"), the old file's
+// mode from its creation, and a lock held while it is written: a later save into the same
+// folder removes those that no running save holds, which a crash left behind.
 #pragma once
 
 #include <cstddef>
@@ -26,6 +29,8 @@ inline constexpr std::size_t IniValueLength = 79;
 inline constexpr std::size_t IniFileLimit = 4 * 1024 * 1024;
 
 enum class FileStatus { Read, Missing, Unreadable };
+// Why a file was Unreadable, so that a message can name the real cause.
+enum class FileProblem { None, Denied, TooLarge, NotAFile, ReadError };
 
 // A whole INI file in memory: answers many keys without reading the file again, and takes
 // writes with the profile functions' rules until it is saved.
@@ -36,6 +41,10 @@ class clsIniFile {
     // Reads the file. Missing: an empty document. Unreadable (not a regular file, too long,
     // a read error): an empty document, and `save` would then lose the file's contents.
     FileStatus load(const std::string& strFile);
+    // What the last load found: whether it ran at all, its status and, when Unreadable, why.
+    bool loaded() const { return blnLoaded; }
+    FileStatus status() const { return fileStatus; }
+    FileProblem problem() const { return fileProblem; }
     void parse(std::string_view text);
 
     // The value as ReadIni gives it: trimmed, at most 79 characters; the default (without
@@ -64,11 +73,15 @@ class clsIniFile {
         std::unordered_map<std::string, std::size_t> keys;  // lower-case name to first line
     };
 
+    FileStatus ReadWhole(const std::string& strFile);
     const Line* find(std::string_view strSection, std::string_view strKey) const;
     Section& section(std::string_view strSection);
     void addLine(Section& target, Line line);
 
     std::string strPrefix;  // a UTF-8 byte-order mark an editor may have put first
+    bool blnLoaded = false;
+    FileStatus fileStatus = FileStatus::Missing;
+    FileProblem fileProblem = FileProblem::None;
     std::vector<Section> sections;
     std::unordered_map<std::string, std::size_t> sectionIndex;  // lower-case name to first
 };
@@ -91,6 +104,22 @@ bool ReplaceFile(const std::string& strFile, std::string_view content);
 // the previous one; nullptr puts the default back.
 using RenameFunction = int (*)(const char* from, const char* to);
 RenameFunction SetRenameFunction(RenameFunction rename);
+
+// The steps of a save that can fail: each write of bytes, each flush to the disk (the file's,
+// then the folder's) and the rename.
+enum class SaveStep { Write, Sync, Rename };
+// Called before every step of every save, for tests that simulate a full disk or a crash at
+// the Nth step: a false result makes the step fail as an I/O error would. Returns the
+// previous hook; nullptr removes it.
+using SaveStepHook = bool (*)(SaveStep step);
+SaveStepHook SetSaveStepHook(SaveStepHook hook);
+
+// Whether a name is one of the temporary files of a save (".orvane-XXXXXX.tmp").
+bool IsSaveTemporary(std::string_view strBareName);
+
+// Renames the file to `strNewName`, but never over an existing file. False when the new name
+// is taken or the rename fails; the file then stays where it was.
+bool MoveAside(const std::string& strFile, const std::string& strNewName);
 
 // True when something exists under the name (a file, a folder or anything else).
 bool FileExists(const std::string& strFile);

@@ -475,7 +475,7 @@ TEST_F(StateFileTest, RefusedFilesChangeNothing) {
         {"foreign.crd", false, kForeign, 0},
         {"lower.prg", false, kForeign, 0},
         {"short.prg", false, kForeign, 0},
-        {"folder.crd", false, kForeign, 0},
+        {"folder.crd", false, "Cannot read folder.crd\nIt is not a file.", 0},
         {"missing.crd", true, "File not found.", 0},
         {"missing.prg", true, "File not found.", 0},
         {"missing.crd", false, "", 0},
