@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace orvane {
@@ -63,27 +62,47 @@ class clsIniFile {
     bool save(const std::string& strFile) const;
 
   private:
+    // A line is a piece of strText: its text without the line break, and which break
+    // followed it. Lines are kept as offsets, not strings, so a document takes only a few
+    // times the size of its file.
     struct Line {
-        std::string text;
-        std::string ending;  // the line break as found: CR LF, LF, CR, NUL or none at the end
+        uint32_t start = 0;
+        uint32_t length = 0;
+        uint8_t ending = 0;  // index into the line breaks: none, CR LF, LF, CR, NUL
     };
+    // The lines [first, end) of the document; the header line is the first when named.
     struct Section {
-        Line header;  // empty text for the lines before the first section
-        std::vector<Line> lines;
-        std::unordered_map<std::string, std::size_t> keys;  // lower-case name to first line
+        uint32_t first = 0;
+        uint32_t end = 0;
+        bool named = false;
     };
 
     FileStatus ReadWhole(const std::string& strFile);
-    const Line* find(std::string_view strSection, std::string_view strKey) const;
-    Section& section(std::string_view strSection);
-    void addLine(Section& target, Line line);
+    void Index();
+    std::string_view LineText(const Line& line) const;
+    std::string_view LineKey(uint32_t intLine) const;
+    std::string_view SectionName(uint32_t intSection) const;
+    uint32_t SectionOf(uint32_t intLine) const;
+    int64_t FindSection(std::string_view strSection) const;
+    int64_t FindKey(uint32_t intSection, std::string_view strKey) const;
+    void AddSectionSlot(uint32_t intSection);
+    void AddKeySlot(uint32_t intSection, uint32_t intLine);
+    uint32_t SectionFor(std::string_view strSection);
+    void AddLine(uint32_t intSection, std::string_view strText);
+    uint32_t Append(std::string_view strText);
 
     std::string strPrefix;  // a UTF-8 byte-order mark an editor may have put first
     bool blnLoaded = false;
     FileStatus fileStatus = FileStatus::Missing;
     FileProblem fileProblem = FileProblem::None;
-    std::vector<Section> sections;
-    std::unordered_map<std::string, std::size_t> sectionIndex;  // lower-case name to first
+    std::string strText;  // the file's bytes as read, then the texts of written lines
+    std::vector<Line> lines;
+    std::vector<Section> sections;  // the first holds the lines before any header
+    // Open-addressing tables of index + 1 (0: empty): sections by lower-case name, and key
+    // lines by section and lower-case name; the first of two equal names is the one found.
+    std::vector<uint32_t> sectionSlots;
+    std::vector<uint32_t> keySlots;
+    uint32_t intSectionCount = 0, intKeyCount = 0;
 };
 
 // One key of one section: the value, or the default, as clsIniFile::read gives it.
