@@ -89,10 +89,22 @@ int CreateTemporary(const std::string& strFolder, mode_t mode, bool blnExactMode
         }
         // The creation mask may have narrowed the mode; the old file's mode is put back
         // before a byte is written, so the copy is never more open than the old file.
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || (blnExactMode && ::fchmod(fd, mode) != 0)) {
+        if (blnExactMode && ::fchmod(fd, mode) != 0) {
             ::unlink(path.c_str());
             ::close(fd);
             return -1;
+        }
+        // Another save sweeping the folder may have taken the new file for a stale one
+        // before it was locked: then it is made again under a new name.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            continue;
+        }
+        struct stat opened, named;
+        if (::fstat(fd, &opened) != 0 || ::lstat(path.c_str(), &named) != 0 ||
+            opened.st_ino != named.st_ino || opened.st_dev != named.st_dev) {
+            ::close(fd);
+            continue;
         }
         return fd;
     }
