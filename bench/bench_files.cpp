@@ -26,10 +26,12 @@ const std::string& LargeCard() {
                                   ("orvane-bench-" + std::to_string(::getpid()) + ".crd"))
                                      .string();
         std::ofstream out(path, std::ios::binary);
-        out << "[Machine]\r\nSimulator=Orvane\r\n[Program]\r\nPrecision=2\r\nDisplay=0\r\n"
-               "Mode=1\r\n001=31 25 11 \r\n002=01 \r\n003=61 \r\n004=35 22 \r\n"
-               "Labels=ADD;;;;\r\n[Notes]\r\n";
-        std::size_t size = 0;
+        const std::string head =
+            "[Machine]\r\nSimulator=Orvane\r\n[Program]\r\nPrecision=2\r\nDisplay=0\r\n"
+            "Mode=1\r\n001=31 25 11 \r\n002=01 \r\n003=61 \r\n004=35 22 \r\n"
+            "Labels=ADD;;;;\r\n[Notes]\r\n";
+        out << head;
+        std::size_t size = head.size();
         char line[32];
         for (int n = 0; size < orvane::IniFileLimit - 64; ++n) {
             const int length = std::snprintf(line, sizeof line, "K%07d=1\r\n", n);
