@@ -62,6 +62,20 @@ TEST_F(WindowFiles, AFailedSaveAtTheEndDoesNotHoldTheShutDown) {
     EXPECT_EQ(dialogs.Seen(), 0);
 }
 
+// Exit from the menu, with the user there: the failed save is shown in the message box.
+TEST_F(WindowFiles, AFailedSaveAtAnInteractiveExitIsShownInTheBox) {
+    ModalDriver dialogs;
+    QString strTitle, strText;
+    dialogs.Expect(ReadMessage(&strTitle, &strText));
+    SetSaveStepHook(&FailEveryWrite);
+    window->MenuClick(4);
+    window.reset();
+    EXPECT_EQ(strTitle, "Error");
+    EXPECT_TRUE(strText.endsWith("Cannot write to orvane.ini\nIt may be write protected."))
+        << strText.toStdString();
+    EXPECT_FALSE(QFile::exists(StateFile()));
+}
+
 TEST_F(WindowFiles, OrvaneCliIsRefusedTheStateFileTheWindowHolds) {
     std::ostringstream out, err;
     const std::string strState = StateFile().toStdString();
