@@ -14,6 +14,7 @@
 #include "modNumber.h"
 #include "modPicture.h"
 #include "modSignals.h"
+#include "modString.h"
 
 #ifndef ORVANE_VERSION
 #define ORVANE_VERSION "0.0.0"
@@ -25,12 +26,18 @@ void Print(std::FILE* stream, const QString& strText) {
     std::fputs(strText.toLocal8Bit().constData(), stream);
 }
 
+// A file name as the terminal may show it: its control characters escaped.
+QString Shown(const QString& strFile) {
+    return QString::fromLocal8Bit(orvane::StrEscapeControls(strFile.toLocal8Bit().toStdString()));
+}
+
 bool Readable(const QString& strFile) {
     const QFileInfo info(strFile);
     return info.isFile() && info.isReadable();
 }
 
-// What runs once the window is up: the file, the keys, and the picture.
+// What runs once the window is up: the file, the keys, and the picture. A run that takes a
+// picture ends with 1 when a message was told (a refused file), after the picture.
 void AfterStart(orvane::frmOrvane& window, const orvane::WindowArguments& args, int& status) {
     if (!args.strLoad.isEmpty()) window.LoadFile(args.strLoad);
     for (int16_t intCode : args.keys) {
@@ -39,9 +46,10 @@ void AfterStart(orvane::frmOrvane& window, const orvane::WindowArguments& args, 
     }
     if (args.strScreenshot.isEmpty() || window.Closing()) return;
     if (!orvane::SavePicture(window.grab().toImage(), args.strScreenshot)) {
-        Print(stderr, QStringLiteral("orvane: cannot write ") + args.strScreenshot + "\n");
+        Print(stderr, QStringLiteral("orvane: cannot write ") + Shown(args.strScreenshot) + "\n");
         status = 1;
     }
+    if (window.MessagesTold() > 0) status = 1;
     window.Exit();
 }
 
@@ -79,7 +87,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!args.strLoad.isEmpty() && !Readable(args.strLoad)) {
-        Print(stderr, QStringLiteral("orvane: cannot read ") + args.strLoad + "\n");
+        Print(stderr, QStringLiteral("orvane: cannot read ") + Shown(args.strLoad) + "\n");
         return 2;
     }
 
@@ -97,11 +105,13 @@ int main(int argc, char** argv) {
     orvane::frmOrvane window;
     new orvane::clsPanelWindows(window);          // the stack, registers, Options and About windows
     if (args.dblZoom > 0) window.FixPanelSize();  // --zoom wins over the remembered size
+    // A run that takes a picture never waits for an answer to a message box.
+    window.MessagesToStandardError(!args.strScreenshot.isEmpty());
     if (!window.Start(strState)) {
         // A file opened while the calculator runs goes to the running copy.
         if (!args.strLoad.isEmpty() && orvane::clsHandOver::Send(strState, args.strLoad)) return 0;
-        Print(stderr,
-              QStringLiteral("orvane: the calculator is already running (") + strState + ")\n");
+        Print(stderr, QStringLiteral("orvane: the calculator is already running (") +
+                          Shown(strState) + ")\n");
         return 1;
     }
     if (args.speed) window.keys().speed(*args.speed);
@@ -109,11 +119,21 @@ int main(int argc, char** argv) {
     int status = 0;
     QObject::connect(&window, &orvane::frmOrvane::closed, &app, &QApplication::quit,
                      Qt::QueuedConnection);
-    orvane::CatchTerminationSignals(&window, [&window] { window.Exit(); });
+    // On a signal and at the end of the session no one may answer a message box: a save
+    // that fails is told on standard error, and the program still ends.
+    orvane::CatchTerminationSignals(&window, [&window] {
+        window.MessagesToStandardError(true);
+        window.Exit();
+    });
     // The desktop session ends: the memory is written now, in case the program is not given
     // the time to close.
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
-                     [&window](QSessionManager&) { window.SaveState(); });
+                     [&window](QSessionManager&) {
+                         const bool blnBefore = window.MessagesToStandardError();
+                         window.MessagesToStandardError(true);
+                         window.SaveState();
+                         window.MessagesToStandardError(blnBefore);
+                     });
     QTimer::singleShot(0, &window, [&window, &args, &status] { AfterStart(window, args, status); });
     const int exitCode = QApplication::exec();
     return status != 0 ? status : exitCode;

@@ -18,6 +18,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace orvane {
@@ -39,13 +40,13 @@ inline constexpr const char* ProductName = "Orvane";
 // the dispatcher checks against `registers` before it calls the operation (see
 // clsOrvane::indirect).
 struct IndirectAddress {
-    int16_t number = 0;        // integer part of |I| rounded to 10 digits
-    double roundedCheck = 0;   // |I| rounded to the nearest integer: STO (i), STO- (i), RCL (i)
-    double numberCheck = 0;    // the register number itself: STO+ x / (i), ISZ (i), DSZ (i)
+    int16_t number = 0;       // integer part of |I| rounded to 10 digits
+    double roundedCheck = 0;  // |I| rounded to the nearest integer: STO (i), STO- (i), RCL (i)
+    double numberCheck = 0;   // the register number itself: STO+ x / (i), ISZ (i), DSZ (i)
 };
 
 class clsOrvane {
-public:
+  public:
     using MessageHandler = std::function<void(const std::string&)>;
 
     clsOrvane();
@@ -248,8 +249,14 @@ public:
 
     // ---- State and card files ----------------------------------------------------------
     // Both return true when nothing was written or read; messages go to the handler.
-    bool backup(std::string& strFile);
+    // `backup` adds `programKeys` to the end of the Program section, in the same single
+    // replacement of the file, so that a save is whole or not made at all.
+    using FileKeys = std::vector<std::pair<std::string, std::string>>;
+    bool backup(std::string& strFile, const FileKeys& programKeys = {});
     bool restore(std::string& strFile);
+    // The same with the file read once into `document` by the first call that needs it:
+    // a load that reads the file twice and asks for its captions reads it only once.
+    bool restore(std::string& strFile, class clsIniFile& document);
     void onMessage(MessageHandler handler) { messageHandler = std::move(handler); }
     // The state file that an empty name stands for.
     const std::string& stateFile() const { return strStateFile; }
@@ -277,12 +284,12 @@ public:
     std::string FormatEngineering(double value, int16_t decimals, int16_t width) const;
     std::string FormatStepLine(int16_t number, const std::string& strCode) const;
 
-private:
+  private:
     // Shared endings of the operations.
-    void EndEntry();           // the four entry flags false
-    void EndOperation();       // stack lift true and the entry flags false
+    void EndEntry();                // the four entry flags false
+    void EndOperation();            // stack lift true and the entry flags false
     void DropStack(double result);  // X = result, Y = Z, Z = T
-    void LiftStack();          // T = Z, Z = Y, Y = X
+    void LiftStack();               // T = Z, Z = Y, Y = X
     void RestartRandom();
     double EntryValue() const;  // X as the entry texts denote it
     bool ValidRegister(double number) const;
@@ -294,11 +301,14 @@ private:
     int16_t PopReturn();
     int16_t SkipUnless(bool condition);  // the tests: a false condition skips the next step
     int16_t CountLoop(int16_t number, bool (*count)(double& value));  // isz, dsz, isg, dse
-    int16_t ShowStatistic(int16_t failure, double y, double x);  // lr, r and the estimates
+    int16_t ShowStatistic(int16_t failure, double y, double x);       // lr, r and the estimates
 
     // State and card files (statefile.cpp).
-    bool RestoreFile(std::string& strFile);  // restore without its common ending
-    std::string BackupText(const std::string& strKind) const;
+    bool RestoreFile(std::string& strFile, class clsIniFile& file);  // without the ending
+    bool Refused(const std::string& strFile, const class clsIniFile& file) const;
+    bool KeepUnreadable(const std::string& strFile);
+    bool IsStateFile(const std::string& strFile) const;
+    std::string BackupText(const std::string& strKind, const FileKeys& programKeys) const;
     void RestoreMachine(const class clsIniFile& file);
     void RestoreRegisters(const class clsIniFile& file);
     void RestoreProgram(const class clsIniFile& file);
@@ -348,6 +358,9 @@ private:
     bool blnDynamic = false;
 
     std::string strStateFile;
+    // The state file as it was found at start when it could not be read: it is moved aside
+    // before the first save over it, never overwritten.
+    std::string strUnreadableState;
     MessageHandler messageHandler;
 
     // Kept for the speed of a running program. Where each code stands in program memory

@@ -6,6 +6,8 @@
 // A save builds the whole file in memory and puts it in place in one rename, so the old file
 // survives any failure. A load reads the whole file once, checks that this calculator wrote
 // it and only then changes the machine, so a refused file changes nothing.
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -21,6 +23,9 @@
 namespace orvane {
 
 namespace {
+
+// The largest number the machine holds; a larger one read from a file is held at it.
+constexpr double MachineLargest = 9.99999999999e99;
 
 bool IsFileKind(const std::string& strKind) {
     return strKind == "crd" || strKind == "prg" || strKind == "ini";
@@ -136,7 +141,7 @@ double NumberFromRun(std::string_view run) {
     if (negative) value = -value;
     if (value == 0) return 0;  // no negative zero in a register
     const double magnitude = std::fabs(value);
-    if (magnitude >= 1e100 || magnitude < 1e-99) value = RoundSig(value, 12);
+    if (magnitude > MachineLargest || magnitude < 1e-99) value = RoundSig(value, 12);
     return value;
 }
 
@@ -175,29 +180,56 @@ bool IsDataCard(const clsIniFile& file, int16_t registers) {
 
 // ---- Writing ---------------------------------------------------------------------------
 
-bool clsOrvane::backup(std::string& strFile) {
+bool clsOrvane::backup(std::string& strFile, const FileKeys& programKeys) {
     strFile = StrTrim(strFile);
-    const bool stateFile = strFile.empty();
-    if (stateFile) strFile = strStateFile.empty() ? DefaultStateFile() : strStateFile;
+    // The state file by its name too: the shut-down names it.
+    const bool stateFile = strFile.empty() || strFile == strStateFile;
+    if (strFile.empty()) strFile = strStateFile.empty() ? DefaultStateFile() : strStateFile;
     const std::string kind = FileExtension(strFile);
     bool failed = true;
     if (!IsFileKind(kind)) {
         Tell("Invalid program or file type.");
+    } else if (kind == "ini" && KeepUnreadable(strFile)) {
+        // Nothing is written over a state file that could not be read.
     } else {
         // The per-user folder of the state file may not exist before the first save.
         if (stateFile) CreateFolderFor(strFile);
-        failed = !ReplaceFile(strFile, BackupText(kind));
-        if (failed)
-            Tell("Cannot write to " + FileBareName(strFile) + "\nIt may be write protected.");
+        failed = !ReplaceFile(strFile, BackupText(kind, programKeys));
+        if (failed) {
+            Tell("Cannot write to " + StrEscapeControls(FileBareName(strFile)) +
+                 "\nIt may be write protected.");
+        }
     }
     EndOperation();
     blnAdvanceStep = true;
     return failed;
 }
 
+// True when the file is the state file that could not be read at start and it is still
+// there: it is moved aside to NAME.unreadable first, and when that name is taken (by an
+// earlier one, which is never replaced) nothing is written at all.
+bool clsOrvane::KeepUnreadable(const std::string& strFile) {
+    if (strUnreadableState.empty() || strFile != strUnreadableState) return false;
+    struct stat info;
+    if (::lstat(strFile.c_str(), &info) != 0) {
+        strUnreadableState.clear();  // gone meanwhile: nothing left to keep
+        return false;
+    }
+    const std::string strName = StrEscapeControls(FileBareName(strFile));
+    if (MoveAside(strFile, strFile + ".unreadable")) {
+        strUnreadableState.clear();
+        Tell(strName + " could not be read and has been kept as \n" + strName +
+             ".unreadable; the memory is saved in a new " + strName + ".");
+        return false;
+    }
+    Tell(strName + " could not be read and is kept as it is \n(" + strName +
+         ".unreadable exists already); the memory was not saved.");
+    return true;
+}
+
 // The file as writing it key by key would leave it: the sections in the order of their
-// first key, Machine, Registers, Program.
-std::string clsOrvane::BackupText(const std::string& strKind) const {
+// first key, Machine, Registers, Program, and then the caller's keys in Program.
+std::string clsOrvane::BackupText(const std::string& strKind, const FileKeys& programKeys) const {
     clsIniFile file;
     file.write("Machine", "Simulator", ProductName);
     const bool ini = strKind == "ini";
@@ -235,36 +267,75 @@ std::string clsOrvane::BackupText(const std::string& strKind) const {
             if (flagValues[i]) file.write("Program", FlagKey(i), "True");
         }
     }
+    for (const auto& [key, value] : programKeys)
+        file.write("Program", key, value);
     return file.text();
 }
 
 // ---- Reading ---------------------------------------------------------------------------
 
 bool clsOrvane::restore(std::string& strFile) {
-    const bool failed = RestoreFile(strFile);
+    clsIniFile document;
+    return restore(strFile, document);
+}
+
+bool clsOrvane::restore(std::string& strFile, clsIniFile& document) {
+    const bool failed = RestoreFile(strFile, document);
     EndOperation();
     blnAdvanceStep = true;
     return failed;
 }
 
-bool clsOrvane::RestoreFile(std::string& strFile) {
+bool clsOrvane::IsStateFile(const std::string& strFile) const {
+    return strFile == (strStateFile.empty() ? DefaultStateFile() : strStateFile);
+}
+
+// True, with the reason told, when the file cannot be read or was not written by this
+// calculator.
+bool clsOrvane::Refused(const std::string& strFile, const clsIniFile& file) const {
+    const std::string strName = StrEscapeControls(FileBareName(strFile));
+    if (file.status() == FileStatus::Unreadable) {
+        switch (file.problem()) {
+            case FileProblem::Denied:
+                Tell("Cannot read " + strName + "\nPermission denied.");
+                break;
+            case FileProblem::TooLarge:
+                Tell("Cannot read " + strName + "\nThe file is larger than 4 MiB.");
+                break;
+            case FileProblem::NotAFile:
+                Tell("Cannot read " + strName + "\nIt is not a file.");
+                break;
+            default:
+                Tell("Cannot read " + strName + "\nThe file could not be read.");
+                break;
+        }
+        return true;
+    }
+    if (!std::string_view(file.read("Machine", "Simulator", "")).starts_with(ProductName)) {
+        Tell("This program or data file was not created \nfor use with this simulator.");
+        return true;
+    }
+    return false;
+}
+
+bool clsOrvane::RestoreFile(std::string& strFile, clsIniFile& file) {
     if (strFile.empty()) strFile = strStateFile.empty() ? DefaultStateFile() : strStateFile;
     const std::string kind = FileExtension(strFile);
     if (!IsFileKind(kind)) {
         Tell("Invalid file type.");
         return true;
     }
-    clsIniFile file;
-    if (file.load(strFile) == FileStatus::Missing) {
+    if (!file.loaded()) file.load(strFile);
+    if (file.status() == FileStatus::Missing) {
         // Only with continuous memory was something expected; a missing state file then
         // means the memory is lost, which the display tells.
         if (blnContinuous && kind == "ini") intError = errMemoryLost;
         if (blnContinuous && kind != "ini") Tell("File not found.");
         return true;
     }
-    // An unreadable file reads as empty and is refused here with the foreign ones.
-    if (!std::string_view(file.read("Machine", "Simulator", "")).starts_with(ProductName)) {
-        Tell("This program or data file was not created \nfor use with this simulator.");
+    if (Refused(strFile, file)) {
+        // A state file that is there but cannot be read is kept, never written over.
+        if (kind == "ini" && IsStateFile(strFile)) strUnreadableState = strFile;
         return true;
     }
     if (kind == "ini") RestoreMachine(file);

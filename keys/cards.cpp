@@ -106,47 +106,57 @@ void clsKeys::Start(std::string strStateFile) {
     Show(machine.output());
 }
 
-void clsKeys::ShutDown(std::string strStateFile) {
+bool clsKeys::ShutDown(std::string strStateFile) {
     if (strStateFile.empty()) strStateFile = machine.stateFile();
-    if (machine.backup(strStateFile)) return;  // nothing written: add nothing either
-    if (!machine.continuous()) return;
-    WriteIni(strStateFile, "Program", "Labels", strLabels);
-    if (!strFunctions.empty()) WriteIni(strStateFile, "Program", "Functions", strFunctions);
-    if (machine.steps() != 224) {
-        WriteIni(strStateFile, "Program", "Steps", std::to_string(machine.steps()));
+    // The label strip and the memory sizes go into the same single write as the memory.
+    clsOrvane::FileKeys extra;
+    if (machine.continuous()) {
+        extra.emplace_back("Labels", strLabels);
+        if (!strFunctions.empty()) extra.emplace_back("Functions", strFunctions);
+        if (machine.steps() != 224) extra.emplace_back("Steps", std::to_string(machine.steps()));
+        if (machine.registers() != 26) {
+            extra.emplace_back("Registers", std::to_string(machine.registers()));
+        }
     }
-    if (machine.registers() != 26) {
-        WriteIni(strStateFile, "Program", "Registers", std::to_string(machine.registers()));
-    }
+    return !machine.backup(strStateFile, extra);
 }
 
 bool clsKeys::IsProgramCard(const std::string& strFile) {
+    clsIniFile document;
+    return IsProgramCard(strFile, document);
+}
+
+bool clsKeys::IsProgramCard(const std::string& strFile, clsIniFile& document) {
     // A prg or ini file counts as a program file; a card is a data card as soon as one of its
     // registers has a value.
     if (FileExtension(strFile) != "crd") return true;
-    clsIniFile file;
-    file.load(strFile);
+    if (!document.loaded()) document.load(strFile);
     for (int16_t r = 0; r < machine.registers(); ++r) {
-        if (!file.read("Registers", RegisterKey(r), "").empty()) return false;
+        if (!document.read("Registers", RegisterKey(r), "").empty()) return false;
     }
     return true;
 }
 
 int16_t clsKeys::LoadStateFile(std::string& strFile) {
+    clsIniFile document;
+    return LoadStateFile(strFile, document);
+}
+
+int16_t clsKeys::LoadStateFile(std::string& strFile, clsIniFile& document) {
     if (strFile.empty()) return 0;
-    if (machine.restore(strFile)) {
+    if (machine.restore(strFile, document)) {
         // Refused or missing: restore has said why; neither the engine nor the strip changes.
         strFile.clear();
         return 0;
     }
     if (machine.steps() != 224 || machine.registers() != 26) {
         std::string strCopy = strFile;
-        machine.restore(strCopy);
+        machine.restore(strCopy, document);
     }
-    if (IsProgramCard(strFile)) {
+    if (IsProgramCard(strFile, document)) {
         ClearLabelStrip();
-        strLabels = ReadIni(strFile, "Program", "Labels", "");
-        strFunctions = ReadIni(strFile, "Program", "Functions", "");
+        strLabels = document.read("Program", "Labels", "");
+        strFunctions = document.read("Program", "Functions", "");
         // With an empty program the captions wait in the fields and are not shown.
         if (machine.used() > 0) SlideCardIn();
     } else {
@@ -236,18 +246,20 @@ void clsKeys::LoadCommand() {
     if (!strFile.empty()) LoadFile(strFile);
 }
 
-void clsKeys::LoadFile(const std::string& strFile) {
+bool clsKeys::LoadFile(const std::string& strFile) {
     strCardFile = strFile;
-    // A file that restore refuses ends the command before anything is cleared.
+    // A file that restore refuses ends the command before anything is cleared. The file is
+    // read once; both readings and the captions come from that one copy.
+    clsIniFile document;
     std::string strName = strCardFile;
-    if (machine.restore(strName)) {
+    if (machine.restore(strName, document)) {
         strCardFile.clear();
-        return;
+        return false;
     }
     // Clear what the file replaces, so that the second reading puts its program on steps 1
     // onward and fills every register from R00 up.
     if (FileExtension(strCardFile) == "crd") {
-        if (IsProgramCard(strCardFile)) {
+        if (IsProgramCard(strCardFile, document)) {
             machine.cl_prgm();
         } else {
             machine.cl_reg();
@@ -256,8 +268,9 @@ void clsKeys::LoadFile(const std::string& strFile) {
         machine.reset();
     }
     strName = strCardFile;
-    LoadStateFile(strName);
+    LoadStateFile(strName, document);
     strCardFile.clear();
+    return true;
 }
 
 void clsKeys::SaveCommand() {
@@ -265,15 +278,15 @@ void clsKeys::SaveCommand() {
     if (!strFile.empty()) SaveFile(strFile);
 }
 
-void clsKeys::SaveFile(std::string strFile) {
+bool clsKeys::SaveFile(std::string strFile) {
     strCardFile = WithDefaultExtension(strFile, "crd");
     std::string strName = strCardFile;
-    if (!machine.backup(strName)) {
-        // A card loaded with captions is saved with them again.
-        WriteIni(strName, "Program", "Labels", strLabels);
-        if (!strFunctions.empty()) WriteIni(strName, "Program", "Functions", strFunctions);
-    }
+    // A card loaded with captions is saved with them again, in the same write as the program.
+    clsOrvane::FileKeys captions{{"Labels", strLabels}};
+    if (!strFunctions.empty()) captions.emplace_back("Functions", strFunctions);
+    const bool blnSaved = !machine.backup(strName, captions);
     strCardFile.clear();
+    return blnSaved;
 }
 
 }  // namespace orvane

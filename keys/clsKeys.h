@@ -25,6 +25,7 @@
 
 namespace orvane {
 
+class clsIniFile;
 class clsOrvane;
 
 // The runner's speed settings (step delay and pause length).
@@ -49,8 +50,9 @@ class clsKeys {
     void Configure();
     // Reads the state file (empty: the engine's own) and shows the status and display.
     void Start(std::string strStateFile);
-    // Writes the state file with the label strip and memory sizes, as the window's shut-down.
-    void ShutDown(std::string strStateFile);
+    // Writes the state file with the label strip and memory sizes, as the window's shut-down,
+    // in one replacement of the file. False when it was not written (the message is told).
+    bool ShutDown(std::string strStateFile);
     // The window is closing: every wait and run ends.
     void Halt() { blnHalted = true; }
     void speed(Speed value);
@@ -80,15 +82,19 @@ class clsKeys {
     // ---- Cards, label strip and the panel menu ---------------------------------------
     int16_t LoadStateFile(std::string& strFile);
     bool IsProgramCard(const std::string& strFile);
+    // The same on a file read once into `document` (read there by the first that needs it).
+    int16_t LoadStateFile(std::string& strFile, clsIniFile& document);
+    bool IsProgramCard(const std::string& strFile, clsIniFile& document);
     int16_t ClearLabelStrip();
     // Panel menu items 0 (Reset) and 1 (Load in RUN mode, Save in PRGM mode). Every item
     // ends by refreshing the status, the display and the side windows through ExecuteKey
     // with the empty text; for the items the window carries out itself (Options, About),
     // it calls this afterwards for that ending.
     void MenuCommand(int16_t intItem);
-    // The Load and Save commands on a file already chosen, and the write of W/DATA.
-    void LoadFile(const std::string& strFile);
-    void SaveFile(std::string strFile);
+    // The Load and Save commands on a file already chosen, and the write of W/DATA. Load
+    // and Save return false when the file was refused or not written.
+    bool LoadFile(const std::string& strFile);
+    bool SaveFile(std::string strFile);
     void WriteData(std::string strFile);
 
     // ---- State, for the panel, the command-line program and tests ---------------------

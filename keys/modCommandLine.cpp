@@ -9,11 +9,13 @@
 #include <ostream>
 #include <sstream>
 
+#include "clsFileLock.h"
 #include "clsKeys.h"
 #include "clsOrvane.h"
 #include "clsVirtualHost.h"
 #include "modListing.h"
 #include "modNumber.h"
+#include "modString.h"
 
 #ifndef ORVANE_VERSION
 #define ORVANE_VERSION "0.0.0"
@@ -42,7 +44,11 @@ constexpr const char* Usage =
     "  --dump              print the stack, registers, flags and program after the display\n"
     "  --list              print the listing of the program after the display\n"
     "  -h, --help          print this help\n"
-    "  --version           print the version\n";
+    "  --version           print the version\n"
+    "\n"
+    "Exit status: 0 when everything asked for worked; 1 when a load, import, save or\n"
+    "state write failed or was refused, or the state file is in use by another running\n"
+    "copy (the message is on standard error); 2 for bad arguments.\n";
 
 struct Options {
     std::string strState;
@@ -162,10 +168,6 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::string& 
             options.keys.push_back(static_cast<int16_t>(std::stoi(strGroup)));
         }
     }
-    if (options.blnLoad && !options.blnHelp && !options.blnVersion && !Readable(options.strLoad)) {
-        strError = "cannot read " + options.strLoad;
-        return std::nullopt;
-    }
     return options;
 }
 
@@ -238,7 +240,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     std::string strError;
     const std::optional<Options> parsed = Parse(args, strError);
     if (!parsed) {
-        err << "orvane-cli: " << strError << "\n";
+        err << "orvane-cli: " << StrEscapeControls(strError) << "\n";
         return 2;
     }
     const Options& options = *parsed;
@@ -251,12 +253,29 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return 0;
     }
 
+    // A file that cannot be read stops the run before anything is read or written.
+    if (options.blnLoad && !Readable(options.strLoad)) {
+        err << "orvane-cli: cannot read " << StrEscapeControls(options.strLoad) << "\n";
+        return 1;
+    }
+    // One writer per state file: the window or another orvane-cli on it makes this one stop
+    // before it reads or changes anything.
+    clsFileLock lock;
+    if (options.blnState && lock.take(options.strState) == clsFileLock::Result::Busy) {
+        err << "orvane-cli: " << StrEscapeControls(options.strState)
+            << " is in use by another running calculator\n";
+        return 1;
+    }
+
     SetDecimalSeparator(options.blnComma ? ',' : '.');
     clsOrvane engine;
     clsVirtualHost host;
     host.blnRecord = false;  // a long run would fill memory; the trace prints as it goes
-    host.onMessage = [&err](const std::string& strMessage) {
-        err << "Error: " << OneLine(strMessage) << "\n";
+    // Every message is a file that was refused or not written: the run then ends with 1.
+    bool blnFailed = false;
+    host.onMessage = [&err, &blnFailed](const std::string& strMessage) {
+        err << "Error: " << StrEscapeControls(OneLine(strMessage)) << "\n";
+        blnFailed = true;
     };
     if (options.blnTrace) {
         host.onText = [&out](int64_t intTime, const std::string& strText) {
@@ -277,13 +296,13 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         keys.ExecuteKey(strNone);
     }
     if (!options.strImport.empty()) {
-        // A listing that does not read is an argument error: nothing has run or been saved.
+        // A listing that does not read stops the run: nothing has run or been saved.
         if (!ImportListingFile(engine, options.strImport, strError)) {
             if (strError.find(options.strImport) == std::string::npos) {
                 strError = options.strImport + ": " + strError;
             }
-            err << "orvane-cli: " << strError << "\n";
-            return 2;
+            err << "orvane-cli: " << StrEscapeControls(strError) << "\n";
+            return 1;
         }
         std::string strNone;
         keys.ExecuteKey(strNone);
@@ -304,7 +323,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (options.blnList) out << ProgramListing(engine);
     if (options.blnState) keys.ShutDown(options.strState);
     out.flush();
-    return 0;
+    return blnFailed ? 1 : 0;
 }
 
 }  // namespace orvane

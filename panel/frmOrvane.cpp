@@ -4,12 +4,10 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
-#include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QTimer>
 
@@ -29,16 +27,6 @@ namespace {
 
 std::string Encoded(const QString& strFile) {
     return QFile::encodeName(strFile).toStdString();
-}
-
-// One lock per state file: two copies may run side by side only on different state files.
-QString LockFileFor(const QString& strStateFile) {
-    QString strFolder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (strFolder.isEmpty()) strFolder = QDir::tempPath();
-    const QByteArray path = QFile::encodeName(QFileInfo(strStateFile).absoluteFilePath());
-    const QByteArray hash = QCryptographicHash::hash(path, QCryptographicHash::Sha1).toHex();
-    return strFolder + QStringLiteral("/orvane-") + QString::fromLatin1(hash.left(16)) +
-           QStringLiteral(".lock");
 }
 
 }  // namespace
@@ -68,19 +56,14 @@ frmOrvane::~frmOrvane() {
 }
 
 bool frmOrvane::Start(const QString& strState, bool blnSingleCopy) {
-    if (!strState.isEmpty() && blnSingleCopy) {
-        lock = std::make_unique<QLockFile>(LockFileFor(strState));
-        lock->setStaleLockTime(0);  // only a dead owner makes a lock stale
-        if (!lock->tryLock(0)) {
-            // Only a lock held by a running copy stops this one; where no lock can be made
-            // at all, the calculator runs without it rather than not at all.
-            const bool blnTaken = lock->error() == QLockFile::LockFailedError;
-            lock.reset();
-            if (blnTaken) return false;
-        }
-        if (lock)
-            handOver.Listen(strState, [this](const QString& strFile) { ReceiveFile(strFile); });
+    // One writer per state file: only a lock held by a running copy stops this one; where
+    // no lock can be made at all, the calculator runs without it rather than not at all.
+    if (!strState.isEmpty() && blnSingleCopy &&
+        lock.take(Encoded(strState)) == clsFileLock::Result::Busy) {
+        return false;
     }
+    if (lock.held())
+        handOver.Listen(strState, [this](const QString& strFile) { ReceiveFile(strFile); });
     strStateFile = strState;
     strDialogFolder = QDir::currentPath();
     keystrokes.Configure();
@@ -167,11 +150,12 @@ void frmOrvane::changeEvent(QEvent* event) {
 
 // ---- Commands from outside --------------------------------------------------------------------
 
-void frmOrvane::LoadFile(const QString& strFile) {
+bool frmOrvane::LoadFile(const QString& strFile) {
     machine.busy(false);
-    keystrokes.LoadFile(Encoded(strFile));
+    const bool blnLoaded = keystrokes.LoadFile(Encoded(strFile));
     std::string strNone;
     keystrokes.ExecuteKey(strNone);
+    return blnLoaded;
 }
 
 void frmOrvane::ReceiveFile(const QString& strFile) {

@@ -13,7 +13,6 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QLockFile>
 #include <QMenu>
 #include <QWidget>
 #include <array>
@@ -21,6 +20,7 @@
 #include <memory>
 #include <optional>
 
+#include "clsFileLock.h"
 #include "clsHandOver.h"
 #include "clsHost.h"
 #include "clsKeys.h"
@@ -51,6 +51,12 @@ class frmOrvane : public QWidget, public clsHost {
     bool Start(const QString& strStateFile, bool blnSingleCopy = true);
     // Writes the state file now (as at the end; also when the desktop session ends).
     void SaveState();
+    // Messages go to standard error instead of a message box where no one may be there to
+    // answer one: a run that takes a picture, a termination signal, the end of the session.
+    void MessagesToStandardError(bool blnOn) { blnMessagesToStderr = blnOn; }
+    bool MessagesToStandardError() const { return blnMessagesToStderr; }
+    // How many error messages have been told so far.
+    int MessagesTold() const { return intMessages; }
 
     // The Exit command of both menus: the shut-down path.
     void Exit();
@@ -61,8 +67,9 @@ class frmOrvane : public QWidget, public clsHost {
     // The panel menu's item 0 to 4, as if clicked.
     void MenuClick(int intItem);
 
-    // The Load command on a file given without the dialog (the command line).
-    void LoadFile(const QString& strFile);
+    // The Load command on a file given without the dialog (the command line). False when
+    // the file was refused.
+    bool LoadFile(const QString& strFile);
     // A file handed over by a later copy: the window comes forward and loads it.
     void ReceiveFile(const QString& strFile);
     // A quick click on key `intCode` (or on switch position 91 to 94): pressed, and released
@@ -180,7 +187,9 @@ class frmOrvane : public QWidget, public clsHost {
     bool blnAway = false;  // the window is in the notification area (or minimised)
 
     QString strStateFile;
-    std::unique_ptr<QLockFile> lock;
+    clsFileLock lock;  // the same lock orvane-cli takes on a state file
+    bool blnMessagesToStderr = false;
+    int intMessages = 0;
     clsHandOver handOver;
     QString strDialogFolder;
     std::optional<bool> trayOverride;

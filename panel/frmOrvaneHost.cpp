@@ -10,6 +10,8 @@
 #include <QSignalBlocker>
 #include <QThread>
 #include <QTimer>
+#include <algorithm>
+#include <cstdio>
 
 #include "clsSideWindows.h"
 #include "ctlDisplayLED.h"
@@ -17,6 +19,7 @@
 #include "frmOrvane.h"
 #include "modDialogs.h"
 #include "modMouse.h"
+#include "modString.h"
 
 namespace orvane {
 
@@ -97,10 +100,20 @@ std::string frmOrvane::saveFile(const std::string& strTitle, const std::string& 
 }
 
 void frmOrvane::errorMessage(const std::string& strMessage) {
+    ++intMessages;
+    // Names and texts from files may hold control characters: they are shown escaped.
+    const std::string strShown = StrEscapeControls(strMessage, true);
+    if (blnMessagesToStderr) {
+        std::string strLine = strShown;
+        std::replace(strLine.begin(), strLine.end(), '\n', ' ');
+        std::fprintf(stderr, "orvane: Error: %s\n", strLine.c_str());
+        std::fflush(stderr);
+        return;
+    }
     // The blank first line gives the box its width, as the calculator has always shown it.
     const QString strText =
         QString(60, QLatin1Char(' ')) + QLatin1Char('\n') +
-        QString::fromUtf8(strMessage.data(), static_cast<qsizetype>(strMessage.size()));
+        QString::fromUtf8(strShown.data(), static_cast<qsizetype>(strShown.size()));
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), strText, QMessageBox::Ok,
                     isVisible() ? this : nullptr);
     box.exec();

@@ -1,7 +1,9 @@
 #include "modFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <pwd.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -9,27 +11,28 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <random>
 
 namespace orvane {
 
 namespace {
 
 RenameFunction gRename = nullptr;
+SaveStepHook gSaveStepHook = nullptr;
+
+constexpr std::string_view TemporaryPrefix = ".orvane-";
+constexpr std::string_view TemporarySuffix = ".tmp";
+constexpr std::size_t TemporaryRandom = 6;
+
+// False when a test's hook makes this step fail.
+bool StepAllowed(SaveStep step) {
+    if (gSaveStepHook == nullptr || gSaveStepHook(step)) return true;
+    errno = EIO;
+    return false;
+}
 
 int SystemRename(const char* from, const char* to) {
     return std::rename(from, to);
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
 }
 
 // Names match in ASCII letter case only, as they are written by this program; the C library's
@@ -42,36 +45,6 @@ std::string Lower(std::string_view text) {
     return result;
 }
 
-bool HasLineBreak(std::string_view text) {
-    return text.find_first_of(std::string_view("\r\n\0", 3)) != std::string_view::npos;
-}
-
-std::string_view CutToValueLength(std::string_view text) {
-    return text.substr(0, std::min(text.size(), IniValueLength));
-}
-
-// The name of a section header line, or nothing when the line is not one: the text between
-// "[" and the first "]", trimmed.
-bool SectionName(std::string_view line, std::string_view& name) {
-    const std::string_view trimmed = TrimBlanks(line);
-    if (trimmed.empty() || trimmed.front() != '[') return false;
-    const std::size_t close = trimmed.find(']');
-    if (close == std::string_view::npos) return false;
-    name = TrimBlanks(trimmed.substr(1, close - 1));
-    return true;
-}
-
-// The key of a "Key=Value" line; empty for any other line.
-std::string_view KeyName(std::string_view line) {
-    const std::size_t equals = line.find('=');
-    if (equals == std::string_view::npos) return {};
-    return TrimBlanks(line.substr(0, equals));
-}
-
-std::string_view ValueOf(std::string_view line) {
-    return TrimBlanks(line.substr(line.find('=') + 1));
-}
-
 std::string FolderOf(const std::string& strFile) {
     const std::size_t slash = strFile.rfind('/');
     if (slash == std::string::npos) return ".";
@@ -81,6 +54,7 @@ std::string FolderOf(const std::string& strFile) {
 
 bool WriteAll(int fd, std::string_view content) {
     while (!content.empty()) {
+        if (!StepAllowed(SaveStep::Write)) return false;
         const ssize_t written = ::write(fd, content.data(), content.size());
         if (written < 0) {
             if (errno == EINTR) continue;
@@ -91,25 +65,76 @@ bool WriteAll(int fd, std::string_view content) {
     return true;
 }
 
-// A new temporary file in the folder, opened for writing; -1 when none can be made.
-int CreateTemporary(const std::string& strFolder, const std::string& strBare, std::string& path) {
-    static unsigned counter = 0;
+std::string TemporaryName() {
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::mt19937 generator{std::random_device{}()};
+    std::uniform_int_distribution<std::size_t> pick(0, sizeof letters - 2);
+    std::string name(TemporaryPrefix);
+    for (std::size_t i = 0; i < TemporaryRandom; ++i)
+        name += letters[pick(generator)];
+    return name + std::string(TemporarySuffix);
+}
+
+// A new temporary file in the folder, created with the file's final mode and locked, so that
+// no other save takes it for one left by a crash; -1 when none can be made.
+int CreateTemporary(const std::string& strFolder, mode_t mode, bool blnExactMode,
+                    std::string& path) {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        path = strFolder + "/." + strBare + "." + std::to_string(::getpid()) + "-" +
-               std::to_string(counter++) + ".tmp";
-        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0 || errno != EEXIST) return fd;
+        path = strFolder + "/" + TemporaryName();
+        const int fd =
+            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode & 0777);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        // The creation mask may have narrowed the mode; the old file's mode is put back
+        // before a byte is written, so the copy is never more open than the old file.
+        if (blnExactMode && ::fchmod(fd, mode) != 0) {
+            ::unlink(path.c_str());
+            ::close(fd);
+            return -1;
+        }
+        // Another save sweeping the folder may have taken the new file for a stale one
+        // before it was locked: then it is made again under a new name.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            continue;
+        }
+        struct stat opened, named;
+        if (::fstat(fd, &opened) != 0 || ::lstat(path.c_str(), &named) != 0 ||
+            opened.st_ino != named.st_ino || opened.st_dev != named.st_dev) {
+            ::close(fd);
+            continue;
+        }
+        return fd;
     }
     return -1;
 }
 
-// Writes, flushes and closes the temporary file; the old file's permissions go with it.
-bool FillTemporary(int fd, std::string_view content, const struct stat* old) {
-    bool ok = WriteAll(fd, content);
-    if (ok && old != nullptr) ok = ::fchmod(fd, old->st_mode & 07777) == 0;
-    if (ok) ok = ::fsync(fd) == 0;
-    if (::close(fd) != 0) ok = false;
-    return ok;
+// Removes the temporary files that saves killed before their rename left in the folder. A
+// file whose lock can be taken belongs to no running save.
+void RemoveStaleTemporaries(const std::string& strFolder) {
+    DIR* folder = ::opendir(strFolder.c_str());
+    if (folder == nullptr) return;
+    while (const dirent* entry = ::readdir(folder)) {
+        if (!IsSaveTemporary(entry->d_name)) continue;
+        const std::string path = strFolder + "/" + entry->d_name;
+        const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat opened, named;
+        // Still the same file under that name, and held by no one.
+        if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+            named.st_ino == opened.st_ino && named.st_dev == opened.st_dev) {
+            ::unlink(path.c_str());
+        }
+        ::close(fd);
+    }
+    ::closedir(folder);
+}
+
+bool SyncFile(int fd) {
+    return StepAllowed(SaveStep::Sync) && ::fsync(fd) == 0;
 }
 
 // The rename itself is made durable by flushing the folder; a failure here cannot be undone
@@ -117,7 +142,7 @@ bool FillTemporary(int fd, std::string_view content, const struct stat* old) {
 void SyncFolder(const std::string& strFolder) {
     const int fd = ::open(strFolder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
-    ::fsync(fd);
+    SyncFile(fd);
     ::close(fd);
 }
 
@@ -146,165 +171,6 @@ std::string ConfigFolder() {
 
 }  // namespace
 
-// ---- Reading ---------------------------------------------------------------------------
-
-clsIniFile::clsIniFile() {
-    parse({});
-}
-
-FileStatus clsIniFile::load(const std::string& strFile) {
-    parse({});
-    // Non-blocking, so that a named pipe given as a card cannot hang the program.
-    const int fd = ::open(strFile.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        return errno == ENOENT || errno == ENOTDIR ? FileStatus::Missing : FileStatus::Unreadable;
-    }
-    struct stat info;
-    std::string content;
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) &&
-              static_cast<std::size_t>(info.st_size) <= IniFileLimit;
-    // Read to the end rather than the size seen, since the file may grow, but never past the
-    // limit.
-    char buffer[16384];
-    while (ok) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            ok = got == 0;
-            break;
-        }
-        content.append(buffer, static_cast<std::size_t>(got));
-        ok = content.size() <= IniFileLimit;
-    }
-    ::close(fd);
-    if (!ok) return FileStatus::Unreadable;
-    parse(content);
-    return FileStatus::Read;
-}
-
-void clsIniFile::parse(std::string_view text) {
-    strPrefix.clear();
-    sections.assign(1, Section{});
-    sectionIndex.clear();
-    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
-        strPrefix = text.substr(0, 3);
-        text.remove_prefix(3);
-    }
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        // A NUL ends a line as a line break would: nothing after it can join a value.
-        std::size_t end = text.find_first_of(std::string_view("\r\n\0", 3), pos);
-        if (end == std::string_view::npos) end = text.size();
-        Line line{std::string(text.substr(pos, end - pos)), {}};
-        std::size_t next = end;
-        if (end < text.size()) {
-            next = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
-            line.ending = text.substr(end, next - end);
-        }
-        pos = next;
-        std::string_view name;
-        if (SectionName(line.text, name)) {
-            sectionIndex.emplace(Lower(name), sections.size());
-            sections.push_back(Section{std::move(line), {}, {}});
-            continue;
-        }
-        Section& current = sections.back();
-        const std::string_view key = KeyName(line.text);
-        if (!key.empty()) current.keys.emplace(Lower(key), current.lines.size());
-        current.lines.push_back(std::move(line));
-    }
-}
-
-const clsIniFile::Line* clsIniFile::find(std::string_view strSection,
-                                         std::string_view strKey) const {
-    const auto section = sectionIndex.find(Lower(strSection));
-    if (section == sectionIndex.end()) return nullptr;
-    const Section& found = sections[section->second];
-    const auto key = found.keys.find(Lower(strKey));
-    return key == found.keys.end() ? nullptr : &found.lines[key->second];
-}
-
-std::string clsIniFile::read(std::string_view strSection, std::string_view strKey,
-                             std::string_view strDefault) const {
-    const Line* line = find(strSection, strKey);
-    if (line == nullptr) {
-        // The profile functions drop a default's trailing blanks.
-        while (!strDefault.empty() && strDefault.back() == ' ')
-            strDefault.remove_suffix(1);
-        return std::string(CutToValueLength(strDefault));
-    }
-    return std::string(CutToValueLength(ValueOf(line->text)));
-}
-
-// ---- Writing ---------------------------------------------------------------------------
-
-clsIniFile::Section& clsIniFile::section(std::string_view strSection) {
-    const auto found = sectionIndex.find(Lower(strSection));
-    if (found != sectionIndex.end()) return sections[found->second];
-    // A new section goes at the end, after a line break the old last line may lack.
-    Section& last = sections.back();
-    Line* lastLine = last.lines.empty() ? &last.header : &last.lines.back();
-    if (!lastLine->text.empty() && lastLine->ending.empty()) lastLine->ending = "\r\n";
-    sectionIndex.emplace(Lower(strSection), sections.size());
-    sections.push_back(Section{Line{"[" + std::string(strSection) + "]", "\r\n"}, {}, {}});
-    return sections.back();
-}
-
-// A new key goes after the section's last line that is not blank, so the blank lines that
-// part it from the next section stay below it. Only blank lines move, so the positions of
-// the keys stay valid.
-void clsIniFile::addLine(Section& target, Line line) {
-    std::size_t at = target.lines.size();
-    while (at > 0 && TrimBlanks(target.lines[at - 1].text).empty())
-        --at;
-    Line& before = at == 0 ? target.header : target.lines[at - 1];
-    if (before.ending.empty()) before.ending = "\r\n";
-    const std::string_view key = KeyName(line.text);
-    target.keys.emplace(Lower(key), at);
-    target.lines.insert(target.lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
-}
-
-bool clsIniFile::write(std::string_view strSection, std::string_view strKey,
-                       std::string_view strValue) {
-    const std::string_view sectionName = TrimBlanks(strSection);
-    const std::string_view keyName = TrimBlanks(strKey);
-    if (sectionName.empty() || keyName.empty() || HasLineBreak(sectionName) ||
-        HasLineBreak(keyName) || sectionName.find(']') != std::string_view::npos ||
-        keyName.find('=') != std::string_view::npos || keyName.front() == '[') {
-        return false;
-    }
-    std::string text(keyName);
-    text += '=';
-    for (char c : strValue)
-        text += c == '\r' || c == '\n' || c == '\0' ? ' ' : c;
-
-    Section& target = section(sectionName);
-    const auto key = target.keys.find(Lower(keyName));
-    if (key != target.keys.end()) {
-        target.lines[key->second].text = std::move(text);
-    } else {
-        addLine(target, Line{std::move(text), "\r\n"});
-    }
-    return true;
-}
-
-std::string clsIniFile::text() const {
-    std::string result = strPrefix;
-    for (const Section& s : sections) {
-        result += s.header.text;
-        result += s.header.ending;
-        for (const Line& line : s.lines) {
-            result += line.text;
-            result += line.ending;
-        }
-    }
-    return result;
-}
-
-bool clsIniFile::save(const std::string& strFile) const {
-    return ReplaceFile(strFile, text());
-}
-
 std::string ReadIni(const std::string& strFile, const std::string& strSection,
                     const std::string& strKey, const std::string& strDefault) {
     clsIniFile file;
@@ -328,6 +194,23 @@ RenameFunction SetRenameFunction(RenameFunction rename) {
     return previous;
 }
 
+SaveStepHook SetSaveStepHook(SaveStepHook hook) {
+    const SaveStepHook previous = gSaveStepHook;
+    gSaveStepHook = hook;
+    return previous;
+}
+
+bool IsSaveTemporary(std::string_view strBareName) {
+    if (strBareName.size() != TemporaryPrefix.size() + TemporaryRandom + TemporarySuffix.size() ||
+        !strBareName.starts_with(TemporaryPrefix) || !strBareName.ends_with(TemporarySuffix)) {
+        return false;
+    }
+    const std::string_view random = strBareName.substr(TemporaryPrefix.size(), TemporaryRandom);
+    return std::all_of(random.begin(), random.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    });
+}
+
 bool ReplaceFile(const std::string& strFile, std::string_view content) {
     if (strFile.empty()) return false;
     const std::string target = ResolveLink(strFile);
@@ -339,16 +222,30 @@ bool ReplaceFile(const std::string& strFile, std::string_view content) {
     if (exists && (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0)) return false;
 
     const std::string folder = FolderOf(target);
+    RemoveStaleTemporaries(folder);
     std::string temporary;
-    const int fd = CreateTemporary(folder, FileBareName(target), temporary);
+    const mode_t mode = exists ? old.st_mode & 07777 : 0666;
+    const int fd = CreateTemporary(folder, mode, exists, temporary);
     if (fd < 0) return false;
     const RenameFunction rename = gRename != nullptr ? gRename : &SystemRename;
-    if (!FillTemporary(fd, content, exists ? &old : nullptr) ||
-        rename(temporary.c_str(), target.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
+    // The lock is held until the temporary file has its final name.
+    const bool ok = WriteAll(fd, content) && SyncFile(fd) && StepAllowed(SaveStep::Rename) &&
+                    rename(temporary.c_str(), target.c_str()) == 0;
+    if (!ok) ::unlink(temporary.c_str());
+    ::close(fd);
+    if (ok) SyncFolder(folder);
+    return ok;
+}
+
+bool MoveAside(const std::string& strFile, const std::string& strNewName) {
+    if (::renameat2(AT_FDCWD, strFile.c_str(), AT_FDCWD, strNewName.c_str(), RENAME_NOREPLACE) ==
+        0) {
+        return true;
     }
-    SyncFolder(folder);
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without the no-replace rename: a second name, then the old one goes.
+    if (::link(strFile.c_str(), strNewName.c_str()) != 0) return false;
+    ::unlink(strFile.c_str());
     return true;
 }
 

@@ -8,14 +8,16 @@
 //
 // Writing never edits a file in place: the whole new text is built in memory, written to a
 // temporary file beside the old one, flushed to the disk and renamed over the old file in one
-// step. A failure at any point leaves the old file as it was.
+// step. A failure or a crash at any point leaves the old file as it was or the new one whole.
+// The temporary file has a short name of fixed length (".orvane-XXXXXX.tmp"), the old file's
+// mode from its creation, and a lock held while it is written: a later save into the same
+// folder removes those that no running save holds, which a crash left behind.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace orvane {
@@ -26,6 +28,8 @@ inline constexpr std::size_t IniValueLength = 79;
 inline constexpr std::size_t IniFileLimit = 4 * 1024 * 1024;
 
 enum class FileStatus { Read, Missing, Unreadable };
+// Why a file was Unreadable, so that a message can name the real cause.
+enum class FileProblem { None, Denied, TooLarge, NotAFile, ReadError };
 
 // A whole INI file in memory: answers many keys without reading the file again, and takes
 // writes with the profile functions' rules until it is saved.
@@ -36,6 +40,10 @@ class clsIniFile {
     // Reads the file. Missing: an empty document. Unreadable (not a regular file, too long,
     // a read error): an empty document, and `save` would then lose the file's contents.
     FileStatus load(const std::string& strFile);
+    // What the last load found: whether it ran at all, its status and, when Unreadable, why.
+    bool loaded() const { return blnLoaded; }
+    FileStatus status() const { return fileStatus; }
+    FileProblem problem() const { return fileProblem; }
     void parse(std::string_view text);
 
     // The value as ReadIni gives it: trimmed, at most 79 characters; the default (without
@@ -54,23 +62,47 @@ class clsIniFile {
     bool save(const std::string& strFile) const;
 
   private:
+    // A line is a piece of strText: its text without the line break, and which break
+    // followed it. Lines are kept as offsets, not strings, so a document takes only a few
+    // times the size of its file.
     struct Line {
-        std::string text;
-        std::string ending;  // the line break as found: CR LF, LF, CR, NUL or none at the end
+        uint32_t start = 0;
+        uint32_t length = 0;
+        uint8_t ending = 0;  // index into the line breaks: none, CR LF, LF, CR, NUL
     };
+    // The lines [first, end) of the document; the header line is the first when named.
     struct Section {
-        Line header;  // empty text for the lines before the first section
-        std::vector<Line> lines;
-        std::unordered_map<std::string, std::size_t> keys;  // lower-case name to first line
+        uint32_t first = 0;
+        uint32_t end = 0;
+        bool named = false;
     };
 
-    const Line* find(std::string_view strSection, std::string_view strKey) const;
-    Section& section(std::string_view strSection);
-    void addLine(Section& target, Line line);
+    FileStatus ReadWhole(const std::string& strFile);
+    void Index();
+    std::string_view LineText(const Line& line) const;
+    std::string_view LineKey(uint32_t intLine) const;
+    std::string_view SectionName(uint32_t intSection) const;
+    uint32_t SectionOf(uint32_t intLine) const;
+    int64_t FindSection(std::string_view strSection) const;
+    int64_t FindKey(uint32_t intSection, std::string_view strKey) const;
+    void AddSectionSlot(uint32_t intSection);
+    void AddKeySlot(uint32_t intSection, uint32_t intLine);
+    uint32_t SectionFor(std::string_view strSection);
+    void AddLine(uint32_t intSection, std::string_view strText);
+    uint32_t Append(std::string_view strText);
 
     std::string strPrefix;  // a UTF-8 byte-order mark an editor may have put first
-    std::vector<Section> sections;
-    std::unordered_map<std::string, std::size_t> sectionIndex;  // lower-case name to first
+    bool blnLoaded = false;
+    FileStatus fileStatus = FileStatus::Missing;
+    FileProblem fileProblem = FileProblem::None;
+    std::string strText;  // the file's bytes as read, then the texts of written lines
+    std::vector<Line> lines;
+    std::vector<Section> sections;  // the first holds the lines before any header
+    // Open-addressing tables of index + 1 (0: empty): sections by lower-case name, and key
+    // lines by section and lower-case name; the first of two equal names is the one found.
+    std::vector<uint32_t> sectionSlots;
+    std::vector<uint32_t> keySlots;
+    uint32_t intSectionCount = 0, intKeyCount = 0;
 };
 
 // One key of one section: the value, or the default, as clsIniFile::read gives it.
@@ -91,6 +123,22 @@ bool ReplaceFile(const std::string& strFile, std::string_view content);
 // the previous one; nullptr puts the default back.
 using RenameFunction = int (*)(const char* from, const char* to);
 RenameFunction SetRenameFunction(RenameFunction rename);
+
+// The steps of a save that can fail: each write of bytes, each flush to the disk (the file's,
+// then the folder's) and the rename.
+enum class SaveStep { Write, Sync, Rename };
+// Called before every step of every save, for tests that simulate a full disk or a crash at
+// the Nth step: a false result makes the step fail as an I/O error would. Returns the
+// previous hook; nullptr removes it.
+using SaveStepHook = bool (*)(SaveStep step);
+SaveStepHook SetSaveStepHook(SaveStepHook hook);
+
+// Whether a name is one of the temporary files of a save (".orvane-XXXXXX.tmp").
+bool IsSaveTemporary(std::string_view strBareName);
+
+// Renames the file to `strNewName`, but never over an existing file. False when the new name
+// is taken or the rename fails; the file then stays where it was.
+bool MoveAside(const std::string& strFile, const std::string& strNewName);
 
 // True when something exists under the name (a file, a folder or anything else).
 bool FileExists(const std::string& strFile);

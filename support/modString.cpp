@@ -8,13 +8,12 @@ std::string StrField(std::string_view text, std::string_view delimiter, int16_t 
     if (n <= 0) return {};
     std::size_t start = 0;
     for (int field = 1; start <= text.size(); ++field) {
-        const std::size_t found = delimiter.empty() ? std::string_view::npos
-                                                    : text.find(delimiter, start);
+        const std::size_t found =
+            delimiter.empty() ? std::string_view::npos : text.find(delimiter, start);
         // A trailing delimiter makes no extra field.
         if (field == n) {
-            return std::string(text.substr(start, found == std::string_view::npos
-                                                      ? std::string_view::npos
-                                                      : found - start));
+            return std::string(text.substr(
+                start, found == std::string_view::npos ? std::string_view::npos : found - start));
         }
         if (found == std::string_view::npos) break;
         start = found + delimiter.size();
@@ -23,7 +22,9 @@ std::string StrField(std::string_view text, std::string_view delimiter, int16_t 
     return {};
 }
 
-std::string StrReverse(std::string_view text) { return std::string(text.rbegin(), text.rend()); }
+std::string StrReverse(std::string_view text) {
+    return std::string(text.rbegin(), text.rend());
+}
 
 namespace {
 
@@ -93,6 +94,23 @@ std::string StrTrim(std::string_view text) {
     if (first == std::string_view::npos) return {};
     const std::size_t last = text.find_last_not_of(' ');
     return std::string(text.substr(first, last - first + 1));
+}
+
+std::string StrEscapeControls(std::string_view text, bool blnKeepLineBreaks) {
+    static const char hex[] = "0123456789abcdef";
+    std::string result;
+    result.reserve(text.size());
+    for (char c : text) {
+        const auto code = static_cast<unsigned char>(c);
+        if ((code >= 32 && code != 127) || (blnKeepLineBreaks && c == '\n')) {
+            result += c;
+        } else {
+            result += "\\x";
+            result += hex[code >> 4];
+            result += hex[code & 15];
+        }
+    }
+    return result;
 }
 
 }  // namespace orvane

@@ -24,4 +24,10 @@ std::string StrJoin(const std::vector<std::string>& items, std::string_view sepa
 // Leading and trailing blanks removed.
 std::string StrTrim(std::string_view text);
 
+// A text from a file or a file name, fit to be shown on a terminal or in a message: every
+// control character (below 32, and 127) written as \x and two hex digits, so that a file
+// cannot retitle or clear the terminal. With blnKeepLineBreaks, line feeds stay as they are
+// (a message's own line breaks).
+std::string StrEscapeControls(std::string_view text, bool blnKeepLineBreaks = false);
+
 }  // namespace orvane

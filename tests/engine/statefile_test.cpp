@@ -208,6 +208,11 @@ TEST_F(StateFileTest, TheFirstSaveMakesTheStateFilesFolder) {
     EXPECT_FALSE(machine->backup(name));
     EXPECT_TRUE(Get(name).starts_with("[Machine]\r\nSimulator=Orvane\r\n"));
     EXPECT_TRUE(messages.empty());
+    // The shut-down names the state file.
+    name = Path("named/orvane/orvane.ini");
+    machine->stateFile(name);
+    EXPECT_FALSE(machine->backup(name));
+    EXPECT_TRUE(fs::exists(name));
 
     // A card is saved only where its folder exists.
     name = Path("missing/card.crd");
@@ -396,6 +401,9 @@ TEST_F(StateFileTest, RegisterValuesReadAsTheNumberTheyBeginWith) {
         {"1e-999", 0},
         {"1e-150", 0},
         {"9.99999999999999e-100", 1e-99},
+        {"9.999999999999999e99", 9.99999999999e99},
+        {"-9.9999999999999e99", -9.99999999999e99},
+        {"9.999999999992e99", 9.99999999999e99},
         {"nan", 0},
         {"-inf", 0},
         {"inf", 0},
@@ -488,7 +496,7 @@ TEST_F(StateFileTest, RefusedFilesChangeNothing) {
         {"foreign.crd", false, kForeign, 0},
         {"lower.prg", false, kForeign, 0},
         {"short.prg", false, kForeign, 0},
-        {"folder.crd", false, kForeign, 0},
+        {"folder.crd", false, "Cannot read folder.crd\nIt is not a file.", 0},
         {"missing.crd", true, "File not found.", 0},
         {"missing.prg", true, "File not found.", 0},
         {"missing.crd", false, "", 0},
@@ -592,6 +600,107 @@ TEST_F(StateFileTest, ASaveIntoAMissingFolderIsReported) {
     EXPECT_TRUE(Backup(*machine, Path("none/card.crd")));
     EXPECT_EQ(messages, std::vector<std::string>{kCannotWrite});
     EXPECT_FALSE(fs::exists(Path("none")));
+}
+
+// A value read from a file is held in the machine as a result is: a save, a load and a
+// second save give the same bytes for any value.
+TEST_F(StateFileTest, SaveLoadSaveIsByteIdenticalAtTheEdgeOfTheRange) {
+    for (const char* value : {"9.999999999999999e99", "9.99999999999951e99", "-9.9999999999996e99",
+                              "9.99999999999e99", "1.000000000000001e-99", "123.456"}) {
+        SCOPED_TRACE(value);
+        Put(Path("edge.prg"), kMachineSection + "[Registers]\r\nR01=" + value + "\r\n");
+        auto first = Fresh();
+        ASSERT_FALSE(Restore(*first, Path("edge.prg")));
+        ASSERT_FALSE(Backup(*first, Path("once.prg")));
+        auto second = Fresh();
+        ASSERT_FALSE(Restore(*second, Path("once.prg")));
+        ASSERT_FALSE(Backup(*second, Path("twice.prg")));
+        EXPECT_EQ(Get(Path("twice.prg")), Get(Path("once.prg")));
+    }
+}
+
+TEST_F(StateFileTest, ACardWithTheLongestNameAFolderTakesIsSaved) {
+    MakeMachine(*machine);
+    const std::string name = Path(std::string(247, 'n') + ".crd");  // 251 bytes
+    ASSERT_EQ(fs::path(name).filename().string().size(), 251u);
+    EXPECT_FALSE(Backup(*machine, name));
+    EXPECT_TRUE(messages.empty());
+    auto copy = Fresh();
+    EXPECT_FALSE(Restore(*copy, name));
+}
+
+// ---- A state file that cannot be read is kept ---------------------------------------------
+
+// A state file the user cannot read, or that is not one of this calculator's, is named for
+// what it is at start, and at the first save it is moved aside to NAME.unreadable instead of
+// being written over; when that name is taken, nothing is written at all.
+TEST_F(StateFileTest, AStateFileThatCannotBeReadIsMovedAsideOnceAndNeverLost) {
+    std::string utf16 = "\xFF\xFE";
+    for (char c : kMachineSection + "[Registers]\r\nR01=5\r\n") {
+        utf16 += c;
+        utf16 += '\0';
+    }
+    std::string big = kMachineSection + "[Registers]\r\nR01=5\r\n";
+    big.resize(IniFileLimit + 1, ';');
+    const struct {
+        const char* name;
+        std::string bytes;
+        mode_t mode;
+        const char* message;
+    } cases[] = {
+        {"UTF-16", utf16, 0600, kForeign},
+        {"too large", big, 0600, "Cannot read orvane.ini\nThe file is larger than 4 MiB."},
+        {"no permission", kMachineSection, 0, "Cannot read orvane.ini\nPermission denied."},
+    };
+    const std::string state = Path("orvane.ini");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(state);
+        fs::remove(state + ".unreadable");
+        Put(state, c.bytes);
+        ::chmod(state.c_str(), c.mode);
+        if (c.mode == 0 && ::access(state.c_str(), R_OK) == 0) {
+            continue;  // running as root: file modes do not stop a read
+        }
+        auto m = Fresh();
+        m->continuous(true);
+        messages.clear();
+        EXPECT_TRUE(Restore(*m, ""));
+        EXPECT_EQ(messages, std::vector<std::string>{c.message});
+        MakeMachine(*m);
+        messages.clear();
+        EXPECT_FALSE(Backup(*m, ""));
+        EXPECT_EQ(messages, std::vector<std::string>{
+                                "orvane.ini could not be read and has been kept as \n"
+                                "orvane.ini.unreadable; the memory is saved in a new orvane.ini."});
+        ::chmod((state + ".unreadable").c_str(), 0600);
+        EXPECT_EQ(Get(state + ".unreadable"), c.bytes);
+        auto copy = Fresh();
+        EXPECT_FALSE(Restore(*copy, ""));
+        EXPECT_EQ(Memory(*copy), Memory(*m));
+
+        // Once more, with the earlier one still there: it is not replaced, and the new
+        // unreadable file is not written over either.
+        Put(state, c.bytes);
+        ::chmod(state.c_str(), c.mode);
+        auto again = Fresh();
+        EXPECT_TRUE(Restore(*again, ""));
+        messages.clear();
+        EXPECT_TRUE(Backup(*again, ""));
+        EXPECT_EQ(messages, std::vector<std::string>{
+                                "orvane.ini could not be read and is kept as it is \n"
+                                "(orvane.ini.unreadable exists already); the memory was not "
+                                "saved."});
+        ::chmod(state.c_str(), 0600);
+        EXPECT_EQ(Get(state), c.bytes);
+        EXPECT_EQ(Get(state + ".unreadable"), c.bytes);
+    }
+    // A card that cannot be read is only refused: the file moved aside is the state file.
+    Put(Path("card.crd"), utf16);
+    messages.clear();
+    EXPECT_TRUE(Restore(*machine, Path("card.crd")));
+    EXPECT_FALSE(Backup(*machine, Path("card.crd")));
+    EXPECT_FALSE(fs::exists(Path("card.crd.unreadable")));
 }
 
 // ---- The corpus of damaged files ------------------------------------------------------

@@ -1,7 +1,10 @@
 // orvane-cli through its entry point: argument errors, the display line, --trace, --dump,
 // --load, --save, --state, --speed and --comma.
+#include <sys/wait.h>
+
 #include <algorithm>
 
+#include "clsFileLock.h"
 #include "keys/keysFixture.h"
 #include "modCommandLine.h"
 #include "modFile.h"
@@ -38,21 +41,8 @@ class CommandLine : public KeysTest {
 
 TEST_F(CommandLine, ArgumentErrors) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--bogus"},
-        {"-x"},
-        {"--state"},
-        {"05", "--load"},
-        {"--speed", "slow"},
-        {"--speed"},
-        {"5"},
-        {"123"},
-        {"0a"},
-        {"05 4 03"},
-        {"05", "-"},
-        {"--load", "/nonexistent/x.crd"},
-        {"--load", "/tmp"},
-        {"--trace=yes"},
-        {"--save="},
+        {"--bogus"}, {"-x"}, {"--state"}, {"05", "--load"}, {"--speed", "slow"}, {"--speed"}, {"5"},
+        {"123"},     {"0a"}, {"05 4 03"}, {"05", "-"},      {"--trace=yes"},     {"--save="},
     };
     for (const auto& args : cases) {
         const Result result = Run(args);
@@ -142,7 +132,7 @@ TEST_F(CommandLine, MessagesGoToStandardErrorOnOneLine) {
     const std::string strForeign =
         WriteFile("other.crd", {"[Machine]", "Simulator=Other", "[Registers]", "R00=1"});
     const Result result = Run({"--load", strForeign, "05"});
-    EXPECT_EQ(result.intStatus, 0);
+    EXPECT_EQ(result.intStatus, 1);  // the load was refused
     EXPECT_EQ(result.strErr,
               "Error: This program or data file was not created  for use with this "
               "simulator.\n");
@@ -182,6 +172,97 @@ TEST_F(CommandLine, SpeedAndComma) {
     EXPECT_NE(std::find(lines.begin(), lines.end(), "540\t"), lines.end());
     EXPECT_EQ(Run({"--comma", "01 83 05"}).strOut, " 1,5\n");
     EXPECT_EQ(Run({"--speed=fast", "01"}).strOut, " 1.\n");
+}
+
+// 0 when everything asked for worked, 1 when a load, import, save or state write failed or
+// was refused, 2 for bad arguments.
+TEST_F(CommandLine, ExitStatusTellsWhetherEveryFileWorked) {
+    const std::string strState = File("orvane.ini");
+    const std::string strListing = File("bad.txt");
+    std::ofstream(strListing) << "SINE\n";
+    const struct {
+        std::vector<std::string> args;
+        int intStatus;
+    } cases[] = {
+        {{"05"}, 0},
+        {{"--state", strState, "--save", File("ok.crd"), "05 33 01"}, 0},
+        {{"--load", ProgramCard(), "02 11"}, 0},
+        {{"--load", File("missing.crd")}, 1},
+        {{"--load", folder.string()}, 1},
+        {{"--load", WriteFile("foreign.crd", {"[Machine]", "Simulator=Other"})}, 1},
+        {{"--import", strListing}, 1},
+        {{"--save", File("none/card.crd"), "05"}, 1},  // W/DATA into a missing folder
+        {{"--save", File("none/card.crd"), "93"}, 1},  // a program card likewise
+        {{"--save", File("card.txt")}, 1},
+        {{"--state", File("none/orvane.ini"), "05"}, 1},
+        {{"--bogus"}, 2},
+        {{"--load"}, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.back());
+        const Result result = Run(c.args);
+        EXPECT_EQ(result.intStatus, c.intStatus) << result.strErr;
+        EXPECT_EQ(result.strErr.empty(), c.intStatus == 0) << result.strErr;
+    }
+    EXPECT_NE(Run({"--help"}).strOut.find("Exit status: 0"), std::string::npos);
+}
+
+// One writer per state file: while another program holds it, orvane-cli refuses at once and
+// changes nothing; once it has ended, the state file is written again.
+TEST_F(CommandLine, ASecondProgramOnTheSameStateFileIsRefused) {
+    const std::string strState = File("orvane.ini");
+    ASSERT_EQ(Run({"--state", strState, "07"}).intStatus, 0);
+    const std::string strBefore = ReadIni(strState, "Machine", "Prgm", "");
+    int toParent[2], toChild[2];
+    ASSERT_EQ(::pipe(toParent), 0);
+    ASSERT_EQ(::pipe(toChild), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // The other program: it holds the state file's lock until told to end.
+        clsFileLock lock;
+        const char held = lock.take(strState) == clsFileLock::Result::Taken ? 'y' : 'n';
+        [[maybe_unused]] ssize_t n = ::write(toParent[1], &held, 1);
+        char end;
+        n = ::read(toChild[0], &end, 1);
+        ::_exit(0);
+    }
+    char held = 0;
+    ASSERT_EQ(::read(toParent[0], &held, 1), 1);
+    ASSERT_EQ(held, 'y');
+    std::ifstream in(strState, std::ios::binary);
+    const std::string strBytes{std::istreambuf_iterator<char>(in), {}};
+    // The same file under another name is the same state file.
+    const std::string strOtherName = folder.string() + "/./orvane.ini";
+    for (const std::string& strName : {strState, strOtherName}) {
+        const Result refused = Run({"--state", strName, "93"});
+        EXPECT_EQ(refused.intStatus, 1);
+        EXPECT_EQ(refused.strOut, "");
+        EXPECT_NE(refused.strErr.find("in use"), std::string::npos) << refused.strErr;
+    }
+    std::ifstream again(strState, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), strBytes);
+
+    ASSERT_EQ(::write(toChild[1], "x", 1), 1);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    for (int fd : {toParent[0], toParent[1], toChild[0], toChild[1]})
+        ::close(fd);
+    EXPECT_EQ(Run({"--state", strState, "93"}).intStatus, 0);
+    EXPECT_NE(ReadIni(strState, "Machine", "Prgm", ""), strBefore);
+}
+
+// Text from a file or a file name never reaches the terminal with its control characters.
+TEST_F(CommandLine, ControlCharactersFromFilesAreShownEscaped) {
+    const std::string strListing = File("title.txt");
+    std::ofstream(strListing, std::ios::binary) << "\x1b]0;owned\x07\n";
+    Result result = Run({"--import", strListing});
+    EXPECT_EQ(result.strErr.find('\x1b'), std::string::npos) << result.strErr;
+    EXPECT_NE(result.strErr.find("\\x1b]0;owned\\x07"), std::string::npos) << result.strErr;
+
+    result = Run({"--save", File("none/c\x1b[2J.crd"), "05"});
+    EXPECT_EQ(result.strErr, "Error: Cannot write to c\\x1b[2J.crd It may be write protected.\n");
+    result = Run({"--load", File("gone\x1b[2J.crd")});
+    EXPECT_EQ(result.strErr.find('\x1b'), std::string::npos) << result.strErr;
 }
 
 }  // namespace

@@ -563,15 +563,17 @@ TEST_F(ListingTest, CommandLineImportsBeforeTheKeysAndListsAfterThem) {
     EXPECT_EQ(result.strOut, " 876.00\n");
 }
 
-TEST_F(ListingTest, CommandLineImportErrorsAreArgumentErrors) {
+// A listing that does not read stops the run with 1, as a refused load; a missing value is
+// an argument error (2).
+TEST_F(ListingTest, CommandLineImportErrorsStopTheRun) {
     const std::string strBad = File("bad.txt", "LBL A\nSINE\n");
     CommandLine result = RunCli({"--import", strBad, "05"});
-    EXPECT_EQ(result.intStatus, 2);
+    EXPECT_EQ(result.intStatus, 1);
     EXPECT_EQ(result.strOut, "");
     EXPECT_EQ(result.strErr, "orvane-cli: " + strBad + ": line 2: unknown instruction \"SINE\"\n");
 
     result = RunCli({"--import", strBad + ".missing"});
-    EXPECT_EQ(result.intStatus, 2);
+    EXPECT_EQ(result.intStatus, 1);
     EXPECT_EQ(result.strErr, "orvane-cli: cannot read " + strBad + ".missing\n");
 
     result = RunCli({"--import"});

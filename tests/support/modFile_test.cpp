@@ -1,6 +1,7 @@
 #include "modFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +14,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "clsFileLock.h"
 
 namespace orvane {
 namespace {
@@ -29,6 +32,7 @@ class FileTest : public ::testing::Test {
     }
     void TearDown() override {
         SetRenameFunction(nullptr);
+        SetSaveStepHook(nullptr);
         fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
         fs::remove_all(folder);
     }
@@ -275,6 +279,146 @@ TEST_F(FileTest, ReplaceKeepsTheModeAndFollowsALink) {
 
     EXPECT_FALSE(ReplaceFile(folder.string(), "not over a folder"));
     EXPECT_TRUE(fs::is_directory(folder));
+}
+
+// What a save's temporary file looked like while it was written.
+std::string gTemporaryFolder;
+std::vector<mode_t> gTemporaryModes;
+
+bool WatchTemporary(SaveStep step) {
+    if (step != SaveStep::Write) return true;
+    for (const auto& entry : fs::directory_iterator(gTemporaryFolder)) {
+        const std::string name = entry.path().filename().string();
+        if (name.front() != '.') continue;
+        EXPECT_TRUE(IsSaveTemporary(name)) << name;
+        EXPECT_EQ(name.size(), 18u);
+        struct stat info;
+        EXPECT_EQ(::stat(entry.path().c_str(), &info), 0);
+        gTemporaryModes.push_back(info.st_mode & 07777);
+    }
+    return true;
+}
+
+TEST_F(FileTest, TheTemporaryHasAShortNameAndNeverAWiderModeThanTheOldFile) {
+    gTemporaryFolder = folder.string();
+    gTemporaryModes.clear();
+    SetSaveStepHook(&WatchTemporary);
+    const std::string path = Path("state.ini");
+    Put(path, "old");
+    ASSERT_EQ(::chmod(path.c_str(), 0600), 0);
+    EXPECT_TRUE(ReplaceFile(path, "new"));
+    ASSERT_EQ(::chmod(path.c_str(), 0640), 0);
+    EXPECT_TRUE(ReplaceFile(path, "newer"));
+    EXPECT_EQ(gTemporaryModes, (std::vector<mode_t>{0600, 0640}));
+    struct stat info;
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+
+    // Any name that fits the folder can be saved: the temporary's name does not grow with it.
+    const std::string longest = Path(std::string(251, 'c') + ".crd");
+    EXPECT_TRUE(ReplaceFile(longest, "a card with the longest name"));
+    EXPECT_EQ(Get(longest), "a card with the longest name");
+    EXPECT_EQ(Names().size(), 2u);
+}
+
+TEST_F(FileTest, TheNextSaveRemovesTemporariesThatNoRunningSaveHolds) {
+    Put(Path(".orvane-AbC123.tmp"), "left by a crash");
+    Put(Path(".orvane-xyz789.tmp"), "being written");
+    Put(Path(".orvane-short.tmp"), "not one of ours");
+    Put(Path("notes.tmp"), "the user's");
+    // A save in progress holds the lock on its temporary.
+    const int held = ::open(Path(".orvane-xyz789.tmp").c_str(), O_RDONLY);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    EXPECT_TRUE(ReplaceFile(Path("card.crd"), "card"));
+    EXPECT_EQ(Names(), (std::vector<std::string>{".orvane-short.tmp", ".orvane-xyz789.tmp",
+                                                 "card.crd", "notes.tmp"}));
+    ::close(held);
+    EXPECT_TRUE(ReplaceFile(Path("card.crd"), "card"));
+    EXPECT_EQ(Names(), (std::vector<std::string>{".orvane-short.tmp", "card.crd", "notes.tmp"}));
+}
+
+int gFailAt = 0;
+SaveStep gFailStep = SaveStep::Write;
+
+bool FailNth(SaveStep step) {
+    return step != gFailStep || --gFailAt != 0;
+}
+
+TEST_F(FileTest, AFailureAtAnyStepKeepsTheOldFileOrPutsTheNewOneWhole) {
+    const std::string path = Path("card.crd");
+    const struct {
+        SaveStep step;
+        int at;
+        const char* after;
+        bool result;
+    } cases[] = {
+        {SaveStep::Write, 1, "old card", false},
+        {SaveStep::Sync, 1, "old card", false},  // the file's flush
+        {SaveStep::Rename, 1, "old card", false},
+        {SaveStep::Sync, 2, "new card", true},  // the folder's, after the rename
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.step) * 10 + c.at);
+        Put(path, "old card");
+        gFailStep = c.step;
+        gFailAt = c.at;
+        SetSaveStepHook(&FailNth);
+        EXPECT_EQ(ReplaceFile(path, "new card"), c.result);
+        SetSaveStepHook(nullptr);
+        EXPECT_EQ(Get(path), c.after);
+        EXPECT_EQ(Names(), std::vector<std::string>{"card.crd"});
+    }
+}
+
+TEST_F(FileTest, MoveAsideNeverReplacesAFile) {
+    Put(Path("orvane.ini"), "first");
+    EXPECT_TRUE(MoveAside(Path("orvane.ini"), Path("orvane.ini.unreadable")));
+    Put(Path("orvane.ini"), "second");
+    EXPECT_FALSE(MoveAside(Path("orvane.ini"), Path("orvane.ini.unreadable")));
+    EXPECT_EQ(Get(Path("orvane.ini.unreadable")), "first");
+    EXPECT_EQ(Get(Path("orvane.ini")), "second");
+}
+
+TEST_F(FileTest, TheReasonAFileCannotBeReadIsKept) {
+    clsIniFile file;
+    EXPECT_FALSE(file.loaded());
+    Put(Path("big.ini"), "[P]\r\n");
+    fs::resize_file(Path("big.ini"), IniFileLimit + 1);
+    EXPECT_EQ(file.load(Path("big.ini")), FileStatus::Unreadable);
+    EXPECT_EQ(file.problem(), FileProblem::TooLarge);
+    EXPECT_TRUE(file.loaded());
+    EXPECT_EQ(file.load(folder.string()), FileStatus::Unreadable);
+    EXPECT_EQ(file.problem(), FileProblem::NotAFile);
+    Put(Path("ok.ini"), "[P]\r\nK=1\r\n");
+    EXPECT_EQ(file.load(Path("ok.ini")), FileStatus::Read);
+    EXPECT_EQ(file.problem(), FileProblem::None);
+    ASSERT_EQ(::chmod(Path("ok.ini").c_str(), 0), 0);
+    if (::access(Path("ok.ini").c_str(), R_OK) == 0) {
+        GTEST_SKIP() << "running as root: file modes do not stop a read";
+    }
+    EXPECT_EQ(file.load(Path("ok.ini")), FileStatus::Unreadable);
+    EXPECT_EQ(file.problem(), FileProblem::Denied);
+}
+
+// ---- One writer per state file -----------------------------------------------------------
+
+TEST_F(FileTest, OneLockPerStateFileWhateverItsName) {
+    const std::string path = Path("orvane.ini");
+    clsFileLock first;
+    EXPECT_EQ(first.take(path), clsFileLock::Result::Taken);
+    clsFileLock second;
+    EXPECT_EQ(second.take(path), clsFileLock::Result::Busy);
+    EXPECT_EQ(second.take(folder.string() + "/./orvane.ini"), clsFileLock::Result::Busy);
+    fs::create_directory(Path("sub"));
+    EXPECT_EQ(second.take(Path("sub/../orvane.ini")), clsFileLock::Result::Busy);
+    EXPECT_FALSE(second.held());
+    EXPECT_EQ(second.take(Path("other.ini")), clsFileLock::Result::Taken);
+    first.release();
+    clsFileLock third;
+    EXPECT_EQ(third.take(path), clsFileLock::Result::Taken);
+    // No lock file appears beside the state file.
+    EXPECT_EQ(Names(), std::vector<std::string>{"sub"});
 }
 
 // ---- Names and places ------------------------------------------------------------------

@@ -45,5 +45,24 @@ TEST(StrReverseJoinTrim, Basics) {
     EXPECT_EQ(StrTrim("   "), "");
 }
 
+TEST(StrEscapeControls, ControlCharactersAreWrittenAsHex) {
+    const struct {
+        std::string text;
+        bool keepLineBreaks;
+        const char* shown;
+    } cases[] = {
+        {"\x1b]0;title\x07", false, "\\x1b]0;title\\x07"},
+        {"a\nb\rc\td", false, "a\\x0ab\\x0dc\\x09d"},
+        {"a\nb\rc", true, "a\nb\\x0dc"},
+        {std::string("nul\0", 4), false, "nul\\x00"},
+        {"del\x7f", false, "del\\x7f"},
+        {"caf\xc3\xa9 \xe9t\xe9", false, "caf\xc3\xa9 \xe9t\xe9"},  // other bytes stay
+        {"", false, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StrEscapeControls(c.text, c.keepLineBreaks), c.shown);
+    }
+}
+
 }  // namespace
 }  // namespace orvane
