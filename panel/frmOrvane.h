@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLockFile>
 #include <QMenu>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -145,6 +146,7 @@ class frmOrvane : public QWidget, public clsHost {
     // The PC keyboard.
     void KeyDown(QKeyEvent* event);
     void KeyUp(QKeyEvent* event);
+    void ReleaseHeldKey();
     void LetGo();
 
     clsOrvane machine;
@@ -181,6 +183,10 @@ class frmOrvane : public QWidget, public clsHost {
     PcKey lastKey;
     quint32 lastScanCode = 0;
     bool blnPcKeyDown = false;
+    // The release of that key, held back until it is clear that no press with its time stamp
+    // follows (X11's auto-repeat); the timer carries it out.
+    quint64 intReleaseTime = 0;
+    QTimer releaseWait;
 };
 
 }  // namespace orvane
