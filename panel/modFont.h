@@ -23,4 +23,20 @@ struct FittedText {
 };
 FittedText FitText(const QFont& font, const QString& text, int width);
 
+// Two legends side by side, each centred on its place (`left` the place's left edge in pixels,
+// `width` its width), the first on the left: each fitted as FitText fits one, and their
+// printed parts kept PairGap pixels apart so that they read as two. Padding blanks that push
+// them together give way first, a blank at a time from the legend that has more; two that
+// still stand too close are both condensed.
+inline constexpr double PairGap = 3;
+struct TextPlace {
+    double left = 0;
+    int width = 0;
+};
+struct FittedPair {
+    FittedText first, second;
+};
+FittedPair FitPair(const QFont& font, const QString& first, TextPlace firstPlace,
+                   const QString& second, TextPlace secondPlace);
+
 }  // namespace orvane

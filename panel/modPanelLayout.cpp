@@ -9,11 +9,14 @@ const std::array<SwitchPlace, 4> PanelSwitches{{
     {94, "RUN", {2220, 1005, 495, 225}},
 }};
 
+// Rows 3 and 4 stand 2 pixels further apart than the calculator had them (2715 and 3315
+// instead of 2745 and 3285): between them the row-3 legends ("DSZ", "(i)") get the 10 clear
+// pixels that every other row of legends has, where the parentheses were cut by the keys.
 const std::array<RowPlace, 8> PanelRows{{
     {1515, 1945, 6},
     {2115, 2565, 6},
-    {2745, 3165, 6},
-    {3285, 3765, 6},
+    {2715, 3165, 6},
+    {3315, 3765, 6},
     {3915, 4365, 6.75},
     {4515, 4965, 6.75},
     {5115, 5565, 6.75},

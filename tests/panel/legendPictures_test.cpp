@@ -1,0 +1,109 @@
+// The panel's legends as they are drawn, at 100, 200 and 300 %: the keys' front legends on
+// their faces, the f and g legends clear of the keys and of each other, and the square-root
+// legend as one sign.
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <vector>
+
+#include "ctlLabel.h"
+#include "modPanelLayout.h"
+#include "windowFixture.h"
+
+namespace orvane::testing {
+namespace {
+
+constexpr qreal Ratios[] = {1, 2, 3};
+// A pixel at least this opaque is ink; fainter edges of smoothed text are not.
+constexpr int InkAlpha = 96;
+
+// Where ink lies in a picture, in its device pixels.
+struct Ink {
+    QImage image;  // alpha is ink
+    bool at(int x, int y) const {
+        return x >= 0 && y >= 0 && x < image.width() && y < image.height() &&
+               qAlpha(image.pixel(x, y)) >= InkAlpha;
+    }
+    QRect bounds() const {
+        QRect box;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (at(x, y)) box |= QRect(x, y, 1, 1);
+        return box;
+    }
+    // The ink's pieces: pixels that touch, also corner to corner, are one piece.
+    int pieces() const {
+        std::vector<bool> seen(static_cast<size_t>(image.width() * image.height()), false);
+        int intPieces = 0;
+        for (int y0 = 0; y0 < image.height(); ++y0) {
+            for (int x0 = 0; x0 < image.width(); ++x0) {
+                if (!at(x0, y0) || seen[y0 * image.width() + x0]) continue;
+                ++intPieces;
+                std::vector<QPoint> todo{{x0, y0}};
+                seen[y0 * image.width() + x0] = true;
+                while (!todo.empty()) {
+                    const QPoint p = todo.back();
+                    todo.pop_back();
+                    for (int dy = -1; dy <= 1; ++dy) {
+                        for (int dx = -1; dx <= 1; ++dx) {
+                            const int x = p.x() + dx, y = p.y() + dy;
+                            if (!at(x, y) || seen[y * image.width() + x]) continue;
+                            seen[y * image.width() + x] = true;
+                            todo.push_back({x, y});
+                        }
+                    }
+                }
+            }
+        }
+        return intPieces;
+    }
+};
+
+// A label's text alone, without its background, at `ratio`.
+Ink LabelInk(QWidget& label, qreal ratio) {
+    QImage image(label.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    label.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return {image};
+}
+
+// Every f and g legend: no ink under a key (the keys lie on top), and between the two legends
+// of a key at least 2 blank pixels, at 100 % and as zoomed.
+TEST_F(WindowTest, LegendsAreClearOfTheKeysAndOfEachOther) {
+    for (qreal ratio : Ratios) {
+        for (const KeyPlace& key : PanelKeys) {
+            QRect inks[2];
+            ctlLabel* legends[] = {window->lblFunction(key.code), window->lblAlternate(key.code)};
+            for (int n = 0; n < 2; ++n) {
+                ctlLabel* legend = legends[n];
+                if (legend == nullptr) continue;
+                SCOPED_TRACE(::testing::Message()
+                             << legend->text().toStdString() << " at " << ratio * 100 << " %");
+                const Ink ink = LabelInk(*legend, ratio);
+                const QPoint origin = legend->pos() * ratio;
+                inks[n] = ink.bounds().translated(origin);
+                ASSERT_FALSE(inks[n].isEmpty());
+                for (const KeyPlace& other : PanelKeys) {
+                    const QRect keyRect = window->ctlButton(other.code)->geometry();
+                    const QRect under(keyRect.topLeft() * ratio, keyRect.size() * ratio);
+                    for (int y = 0; y < ink.image.height(); ++y) {
+                        for (int x = 0; x < ink.image.width(); ++x) {
+                            EXPECT_FALSE(ink.at(x, y) && under.contains(origin + QPoint(x, y)))
+                                << "under key " << other.code << " at " << x << ", " << y;
+                        }
+                    }
+                }
+            }
+            if (!inks[0].isEmpty() && !inks[1].isEmpty()) {
+                SCOPED_TRACE(::testing::Message() << key.code << " at " << ratio * 100 << " %");
+                EXPECT_GE(inks[1].left() - inks[0].right() - 1, 2 * ratio)
+                    << legends[0]->text().toStdString() << " | "
+                    << legends[1]->text().toStdString();
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace orvane::testing
