@@ -34,8 +34,8 @@ constexpr int Narrow = 495, Wide = 615;
 constexpr LegendPlace None{};
 
 // DEG at the right end of ENTER's front, in line with RAD and GRD on the keys beside it. The
-// calculator's small font took 18 blanks in front of it; DejaVu Sans's blank is wider, and 16
-// put DEG in the same place without cutting off its G.
+// calculator's small font took 18 blanks in front of it; DejaVu Sans's blank is wider, and
+// the key drops those that would push DEG past its face (ctlPushButton).
 constexpr const char* EnterFront = "                DEG";
 
 }  // namespace

@@ -68,6 +68,36 @@ Ink LabelInk(QWidget& label, qreal ratio) {
     return {image};
 }
 
+// A key's front legend alone: the key drawn with it and without it, the pixels that differ.
+Ink FrontInk(ctlPushButton& button, qreal ratio) {
+    const QImage with = button.Picture(ratio).toImage();
+    const QString strFront = button.Shift();
+    button.Shift(QString());
+    const QImage without = button.Picture(ratio).toImage();
+    button.Shift(strFront);
+    QImage ink(with.size(), QImage::Format_ARGB32);
+    ink.fill(Qt::transparent);
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y)) ink.setPixel(x, y, qRgba(0, 0, 0, 255));
+    return {ink};
+}
+
+TEST_F(WindowTest, EveryFrontLegendLiesWithinItsKeysFace) {
+    for (const KeyPlace& key : PanelKeys) {
+        if (QString::fromUtf8(key.front).trimmed().isEmpty()) continue;
+        ctlPushButton& button = *window->ctlButton(key.code);
+        for (qreal ratio : Ratios) {
+            SCOPED_TRACE(::testing::Message() << key.front << " at " << ratio * 100 << " %");
+            const QRect ink = FrontInk(button, ratio).bounds();
+            ASSERT_FALSE(ink.isEmpty());
+            // The face lies between the side bands, 4 pixels wide each.
+            EXPECT_GE(ink.left(), 4 * ratio);
+            EXPECT_LT(ink.right(), (button.width() - 4) * ratio);
+        }
+    }
+}
+
 // Every f and g legend: no ink under a key (the keys lie on top), and between the two legends
 // of a key at least 2 blank pixels, at 100 % and as zoomed.
 TEST_F(WindowTest, LegendsAreClearOfTheKeysAndOfEachOther) {
