@@ -28,7 +28,7 @@ FittedText FitText(const QFont& font, const QString& text, int width);
 // printed parts kept PairGap pixels apart so that they read as two. Padding blanks that push
 // them together give way first, a blank at a time from the legend that has more; two that
 // still stand too close are both condensed.
-inline constexpr double PairGap = 3;
+inline constexpr double PairGap = 2;
 struct TextPlace {
     double left = 0;
     int width = 0;

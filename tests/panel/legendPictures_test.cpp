@@ -98,6 +98,33 @@ TEST_F(WindowTest, EveryFrontLegendLiesWithinItsKeysFace) {
     }
 }
 
+// The square root's f legend and the strip's caption over key B read as one sign: a tick, a
+// stroke down and up, and the bar over the root, all of a piece.
+TEST_F(WindowTest, TheSquareRootLegendIsOneSignAtEveryZoom) {
+    ctlLabel* legends[] = {window->lblFunction(9), window->lblLabel(12)};
+    for (ctlLabel* legend : legends) {
+        EXPECT_EQ(legend->text(), QString::fromUtf8("V¯¯"));  // the text stays as it is
+        for (qreal ratio : Ratios) {
+            SCOPED_TRACE(::testing::Message() << legend->Index() << " at " << ratio * 100 << " %");
+            const Ink ink = LabelInk(*legend, ratio);
+            const QRect box = ink.bounds();
+            ASSERT_FALSE(box.isEmpty());
+            EXPECT_EQ(ink.pieces(), 1);
+            // The bar: ink along the top row from the middle to the right end.
+            for (int x = box.center().x(); x <= box.right(); ++x) {
+                EXPECT_TRUE(ink.at(x, box.top()) || ink.at(x, box.top() + 1)) << x;
+            }
+            // The vertex at the bottom, left of the middle.
+            int intVertex = box.right();
+            for (int x = box.left(); x <= box.right(); ++x)
+                if (ink.at(x, box.bottom())) intVertex = std::min(intVertex, x);
+            EXPECT_LT(intVertex, box.center().x());
+            // Not a flat mark: taller than a bar, with the bar above the vertex.
+            EXPECT_GE(box.height(), 5 * ratio);
+        }
+    }
+}
+
 // Every f and g legend: no ink under a key (the keys lie on top), and between the two legends
 // of a key at least 2 blank pixels, at 100 % and as zoomed.
 TEST_F(WindowTest, LegendsAreClearOfTheKeysAndOfEachOther) {
