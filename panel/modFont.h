@@ -16,6 +16,8 @@ QFont PanelFont(double points, bool bold = false);
 // does not fit is condensed to CondensedStretch. The legends were printed in a face narrower
 // than DejaVu Sans and place themselves with blanks; without this some would be cut at both
 // ends. One condensed width for all keeps them alike and costs one more face of each size.
+// Fontconfig answers it with DejaVu Sans Condensed (Debian's fonts-dejavu-extra), narrowed
+// further; without that face Qt narrows the regular one.
 inline constexpr int CondensedStretch = 70;
 struct FittedText {
     QFont font;

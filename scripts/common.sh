@@ -3,7 +3,7 @@ set -euo pipefail
 
 ORVANE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ORVANE_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libpng-dev libgtest-dev
-                 libgmock-dev libbenchmark-dev fonts-dejavu-core)
+                 libgmock-dev libbenchmark-dev fonts-dejavu-core fonts-dejavu-extra)
 
 install_missing() {
     local missing=()
