@@ -53,7 +53,12 @@ void PlaceByFrame(QWidget& window) {
 // window moved after that is left where it is put.
 class clsFrameWatch : public QObject {
   public:
-    explicit clsFrameWatch(QWidget& window) : QObject(&window) { window.installEventFilter(this); }
+    static inline const QString Name = QStringLiteral("clsFrameWatch");
+
+    explicit clsFrameWatch(QWidget& window) : QObject(&window) {
+        setObjectName(Name);
+        window.installEventFilter(this);
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -85,7 +90,8 @@ class clsFrameWatch : public QObject {
 
 void PlaceBottomRight(QWidget& window) {
     PlaceByFrame(window);
-    if (Decoration(window) <= 0 && window.findChild<clsFrameWatch*>() == nullptr) {
+    if (Decoration(window) <= 0 &&
+        window.findChild<QObject*>(clsFrameWatch::Name, Qt::FindDirectChildrenOnly) == nullptr) {
         new clsFrameWatch(window);
     }
 }

@@ -149,6 +149,7 @@ TEST(BottomRightPlace, KeepsTheDecorationHeightFromTheRightAndTwiceFromTheBottom
 TEST(PlaceBottomRight, PlacesByTheFrameOnceItIsKnown) {
     QWidget window;
     window.setFixedSize(201, 445);
+    new QWidget(&window);  // a window with controls on it, as the calculator's
     PlaceBottomRight(window);
     ASSERT_EQ(window.frameGeometry(), window.geometry());  // not framed yet
     window.show();
