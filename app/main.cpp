@@ -36,6 +36,31 @@ bool Readable(const QString& strFile) {
     return info.isFile() && info.isReadable();
 }
 
+// Help and the version: printed, and true, when the arguments ask for them.
+bool Answered(const orvane::WindowArguments& args) {
+    if (args.blnHelp) {
+        Print(stdout, QString::fromLatin1(orvane::WindowUsage));
+        return true;
+    }
+    if (args.blnVersion) {
+        Print(stdout, QStringLiteral("orvane " ORVANE_VERSION "\n"));
+        return true;
+    }
+    return false;
+}
+
+// Help and the version need no window system, and must work where there is none. The
+// arguments are read here as they are; should that fail, Qt's own options may be among them,
+// and they are read again once the application has taken those out.
+bool AnsweredBeforeTheApplication(int argc, char** argv) {
+    QStringList args;
+    for (int i = 1; i < argc; ++i)
+        args.append(QString::fromLocal8Bit(argv[i]));
+    QString strError;
+    const std::optional<orvane::WindowArguments> parsed = orvane::ParseArguments(args, strError);
+    return parsed && Answered(*parsed);
+}
+
 // What runs once the window is up: the file, the keys, and the picture. A run that takes a
 // picture ends with 1 when a message was told (a refused file), after the picture.
 void AfterStart(orvane::frmOrvane& window, const orvane::WindowArguments& args, int& status) {
@@ -56,6 +81,7 @@ void AfterStart(orvane::frmOrvane& window, const orvane::WindowArguments& args, 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (AnsweredBeforeTheApplication(argc, argv)) return 0;
     // The zoom scales everything Qt draws, so it must be known before the application exists.
     const QString strZoom = orvane::ZoomArgument(argc, argv);
     bool blnZoom = false;
@@ -78,14 +104,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const orvane::WindowArguments& args = *parsed;
-    if (args.blnHelp) {
-        Print(stdout, QString::fromLatin1(orvane::WindowUsage));
-        return 0;
-    }
-    if (args.blnVersion) {
-        Print(stdout, QStringLiteral("orvane " ORVANE_VERSION "\n"));
-        return 0;
-    }
+    if (Answered(args)) return 0;
     if (!args.strLoad.isEmpty() && !Readable(args.strLoad)) {
         Print(stderr, QStringLiteral("orvane: cannot read ") + Shown(args.strLoad) + "\n");
         return 2;

@@ -26,6 +26,9 @@ class ctlLabel : public QLabel {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // A "V" with bars after it ("V¯¯", the square root's legend) is drawn as a root sign,
+    // the rest of the text as a label draws it.
+    void paintEvent(QPaintEvent* event) override;
 
   private:
     int16_t intIndex = 0;

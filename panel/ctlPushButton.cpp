@@ -128,10 +128,18 @@ void ctlPushButton::Release() {
 }
 
 KeyLayout ctlPushButton::Layout() const {
-    return LayoutKey(
-        QSize(RoundHalfEven(TwipsFromPixels(width())), RoundHalfEven(TwipsFromPixels(height()))),
-        appearance, blnPressed, LegendSize(textFont, strCaption),
-        LegendSize(FrontFont(), strShift));
+    return LayoutKey(Twips(), appearance, blnPressed, LegendSize(textFont, strCaption),
+                     LegendSize(Front().font, Front().text));
+}
+
+QSize ctlPushButton::Twips() const {
+    return QSize(RoundHalfEven(TwipsFromPixels(width())), RoundHalfEven(TwipsFromPixels(height())));
+}
+
+FittedText ctlPushButton::Front() const {
+    // The face's width does not depend on the legends.
+    const int intFace = LayoutKey(Twips(), appearance, blnPressed, {}, {}).centre;
+    return FitText(FrontFont(), strShift, static_cast<int>(PixelsFromTwips(intFace)));
 }
 
 // ---- Mouse ---------------------------------------------------------------------------------
@@ -202,6 +210,13 @@ void ctlPushButton::paintEvent(QPaintEvent*) {
     QPainter(this).drawPixmap(0, 0, image);
 }
 
+QPixmap ctlPushButton::Picture(qreal ratio) {
+    QPixmap image(size() * ratio);
+    image.setDevicePixelRatio(ratio);
+    Render(image);
+    return image;
+}
+
 void ctlPushButton::Render(QPixmap& image) {
     image.fill(ColorFromCode(backColor));
     const KeyLayout layout = Layout();
@@ -219,10 +234,11 @@ void ctlPushButton::Render(QPixmap& image) {
     painter.drawText(Snapped(PixelRect(layout.legend), ratio), Qt::AlignHCenter | Qt::AlignTop,
                      Shown(strCaption));
     if (layout.blnFrontLegend) {
-        painter.setFont(FrontFont());
+        const FittedText fitted = Front();
+        painter.setFont(fitted.font);
         painter.setPen(ColorFromCode(alternateColor));
         painter.drawText(Snapped(PixelRect(layout.frontLegend), ratio),
-                         Qt::AlignHCenter | Qt::AlignTop, Shown(strShift));
+                         Qt::AlignHCenter | Qt::AlignTop, Shown(fitted.text));
     }
 }
 

@@ -17,6 +17,7 @@
 
 #include "clsBackBuffer.h"
 #include "modColor.h"
+#include "modFont.h"
 #include "modKeyLayout.h"
 
 namespace orvane {
@@ -62,6 +63,8 @@ class ctlPushButton : public QWidget {
 
     bool Pressed() const { return blnPressed; }
     KeyLayout Layout() const;  // in twips
+    // The key as drawn at `ratio` device pixels to a pixel, as a zoomed panel shows it.
+    QPixmap Picture(qreal ratio);
 
     QSize sizeHint() const override;
 
@@ -85,6 +88,10 @@ class ctlPushButton : public QWidget {
     void Release();  // the press is over: the key pops up and no longer follows the pointer
     void Changed();
     void Render(QPixmap& image);
+    QSize Twips() const;
+    // The front legend as it fits on the face: blanks that push it off give way first, and
+    // a legend still too wide is condensed.
+    FittedText Front() const;
 
     QString strText;     // the text last assigned
     QString strCaption;  // as shown, with line breaks on a tall key

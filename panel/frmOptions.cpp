@@ -161,6 +161,11 @@ void frmOptions::showEvent(QShowEvent* event) {
         CentreOnScreen(*this);
         blnCentred = true;
     }
+    // Shown again, it would stay where it was in the stacking order, under the side windows
+    // that came up since; without a window manager nothing else brings it up or gives it the
+    // keyboard.
+    raise();
+    activateWindow();
 }
 
 }  // namespace orvane

@@ -25,6 +25,11 @@ namespace orvane {
 
 namespace {
 
+// X11 sends the two halves of an auto-repeat, a release and a press with one time stamp,
+// together; a release not followed by such a press within this time is a real one. Well
+// inside a slice of the calculator's waits, so a release still stops a program at once.
+constexpr int RepeatPairMilliseconds = 20;
+
 std::string Encoded(const QString& strFile) {
     return QFile::encodeName(strFile).toStdString();
 }
@@ -45,6 +50,9 @@ frmOrvane::frmOrvane(QWidget* parent)
     tray = std::make_unique<clsSystemTrayIcon>();
     tray->Parent(this);
     connect(tray.get(), &clsSystemTrayIcon::doubleClicked, this, &frmOrvane::RestoreWindow);
+    releaseWait.setSingleShot(true);
+    releaseWait.setInterval(RepeatPairMilliseconds);
+    connect(&releaseWait, &QTimer::timeout, this, &frmOrvane::ReleaseHeldKey);
 }
 
 frmOrvane::~frmOrvane() {
@@ -203,6 +211,10 @@ bool frmOrvane::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::KeyRelease:
             KeyUp(static_cast<QKeyEvent*>(event));
             return true;
+        case QEvent::MouseButtonPress:
+            // A key still held back from the keyboard goes up before the mouse presses one.
+            if (releaseWait.isActive()) ReleaseHeldKey();
+            return false;
         case QEvent::MouseButtonRelease:
             // Where a right-button release on a control happened, for the panel menu.
             lastRelease = mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition());
@@ -215,6 +227,7 @@ bool frmOrvane::eventFilter(QObject* watched, QEvent* event) {
 void frmOrvane::LetGo() {
     // A key held down while a dialog opens, or while the user turns to another window, is
     // never released here: release it now, or the next press would be refused.
+    releaseWait.stop();
     if (blnPcKeyDown) {
         blnPcKeyDown = false;
         keystrokes.FormKeyUp(lastKey.intKey, lastKey.intShift);
@@ -232,7 +245,19 @@ void frmOrvane::KeyDown(QKeyEvent* event) {
     event->accept();
     if (SizeKey(event)) return;
     const PcKey key = PcKeyFromQt(event->key(), event->modifiers());
-    if (!event->isAutoRepeat()) {
+    bool blnRepeat = event->isAutoRepeat();
+    if (releaseWait.isActive()) {
+        const bool blnSame =
+            (lastScanCode != 0 && event->nativeScanCode() == lastScanCode) || key == lastKey;
+        if (blnSame && event->timestamp() == intReleaseTime) {
+            // The held-back release and this press are one auto-repeat: the key stays down.
+            releaseWait.stop();
+            blnRepeat = true;
+        } else {
+            ReleaseHeldKey();  // a new stroke: the key went up before it
+        }
+    }
+    if (!blnRepeat) {
         lastKey = key;
         lastScanCode = event->nativeScanCode();
         blnPcKeyDown = true;
@@ -246,6 +271,7 @@ void frmOrvane::KeyUp(QKeyEvent* event) {
     if (event->isAutoRepeat()) return;
     if (intSizeKey != 0 && event->key() == intSizeKey) {
         intSizeKey = 0;
+        intSizeReleaseTime = event->timestamp();
         return;
     }
     // The release of the key last pressed names it as its press did, even when Shift came up
@@ -253,9 +279,25 @@ void frmOrvane::KeyUp(QKeyEvent* event) {
     const PcKey released = PcKeyFromQt(event->key(), event->modifiers());
     const bool blnSame = (lastScanCode != 0 && event->nativeScanCode() == lastScanCode) ||
                          released.intKey == lastKey.intKey;
+    if (blnSame && blnPcKeyDown && event->timestamp() != 0) {
+        // X11 repeats a held key as a release and a press with one time stamp, and does not
+        // always mark the release as a repeat: it waits for the press that may follow.
+        // Events without a time stamp cannot be paired and are taken as they come.
+        intReleaseTime = event->timestamp();
+        releaseWait.start();
+        return;
+    }
+    if (releaseWait.isActive()) ReleaseHeldKey();
     const PcKey key = blnSame ? lastKey : released;
     if (blnSame) blnPcKeyDown = false;
     keystrokes.FormKeyUp(key.intKey, key.intShift);
+}
+
+void frmOrvane::ReleaseHeldKey() {
+    releaseWait.stop();
+    if (!blnPcKeyDown) return;
+    blnPcKeyDown = false;
+    keystrokes.FormKeyUp(lastKey.intKey, lastKey.intShift);
 }
 
 }  // namespace orvane

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <cstdint>
@@ -163,6 +164,7 @@ class frmOrvane : public QWidget, public clsHost {
     // The PC keyboard.
     void KeyDown(QKeyEvent* event);
     void KeyUp(QKeyEvent* event);
+    void ReleaseHeldKey();
     void LetGo();
     // Ctrl++ and Ctrl+- step the panel's size; true when the event was one of them.
     bool SizeKey(QKeyEvent* event);
@@ -204,10 +206,15 @@ class frmOrvane : public QWidget, public clsHost {
     PcKey lastKey;
     quint32 lastScanCode = 0;
     bool blnPcKeyDown = false;
+    // The release of that key, held back until it is clear that no press with its time stamp
+    // follows (X11's auto-repeat); the timer carries it out.
+    quint64 intReleaseTime = 0;
+    QTimer releaseWait;
 
     int16_t intPanelSize = 100;
     bool blnSizeFixed = false;
     int intSizeKey = 0;  // the Qt key of the Ctrl++ or Ctrl+- held, whose release is its own
+    quint64 intSizeReleaseTime = 0;
 };
 
 }  // namespace orvane

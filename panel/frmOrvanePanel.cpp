@@ -33,6 +33,21 @@ void TextColor(QLabel& label, uint32_t color) {
     label.setPalette(palette);
 }
 
+void FitPairOfLegends(const KeyPlace& key, ctlLabel& function, ctlLabel& alternate) {
+    // The two legends of a key stand side by side, the f legend on the left.
+    auto place = [](const ctlLabel& label) {
+        const QRect inside = label.contentsRect();
+        return TextPlace{double(label.x() + inside.left()), inside.width()};
+    };
+    const FittedPair fitted =
+        FitPair(PanelFont(LegendPointsOf(key)), QString::fromUtf8(key.function.text),
+                place(function), QString::fromUtf8(key.alternate.text), place(alternate));
+    function.setFont(fitted.first.font);
+    function.setText(fitted.first.text);
+    alternate.setFont(fitted.second.font);
+    alternate.setText(fitted.second.text);
+}
+
 }  // namespace
 
 void frmOrvane::BuildPanel() {
@@ -50,6 +65,9 @@ void frmOrvane::BuildPanel() {
         }
         if (key.alternate.text != nullptr) {
             alternates[key.code] = BuildLegend(key, key.alternate, AlternateColor, false);
+        }
+        if (key.function.text != nullptr && key.alternate.text != nullptr) {
+            FitPairOfLegends(key, *functions[key.code], *alternates[key.code]);
         }
     }
     for (const KeyPlace& key : PanelKeys)

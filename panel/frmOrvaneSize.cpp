@@ -29,8 +29,11 @@ bool frmOrvane::SizeKey(QKeyEvent* event) {
         default:
             return false;
     }
-    // One step per press: a held key does not race through the sizes.
-    if (!event->isAutoRepeat()) {
+    // One step per press: a held key does not race through the sizes, also where X11 sends
+    // its repeats as unmarked releases and presses with one time stamp.
+    const bool blnRepeat = event->isAutoRepeat() ||
+                           (event->timestamp() != 0 && event->timestamp() == intSizeReleaseTime);
+    if (!blnRepeat) {
         intSizeKey = event->key();
         PanelSize(NextPanelSize(intPanelSize, intSteps));
     }

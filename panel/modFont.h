@@ -16,11 +16,29 @@ QFont PanelFont(double points, bool bold = false);
 // does not fit is condensed to CondensedStretch. The legends were printed in a face narrower
 // than DejaVu Sans and place themselves with blanks; without this some would be cut at both
 // ends. One condensed width for all keeps them alike and costs one more face of each size.
+// Fontconfig answers it with DejaVu Sans Condensed (Debian's fonts-dejavu-extra), narrowed
+// further; without that face Qt narrows the regular one.
 inline constexpr int CondensedStretch = 70;
 struct FittedText {
     QFont font;
     QString text;
 };
 FittedText FitText(const QFont& font, const QString& text, int width);
+
+// Two legends side by side, each centred on its place (`left` the place's left edge in pixels,
+// `width` its width), the first on the left: each fitted as FitText fits one, and their
+// printed parts kept PairGap pixels apart so that they read as two. Padding blanks that push
+// them together give way first, a blank at a time from the legend that has more; two that
+// still stand too close are both condensed.
+inline constexpr double PairGap = 2;
+struct TextPlace {
+    double left = 0;
+    int width = 0;
+};
+struct FittedPair {
+    FittedText first, second;
+};
+FittedPair FitPair(const QFont& font, const QString& first, TextPlace firstPlace,
+                   const QString& second, TextPlace secondPlace);
 
 }  // namespace orvane

@@ -9,11 +9,14 @@ const std::array<SwitchPlace, 4> PanelSwitches{{
     {94, "RUN", {2220, 1005, 495, 225}},
 }};
 
+// Rows 3 and 4 stand 2 pixels further apart than the calculator had them (2715 and 3315
+// instead of 2745 and 3285): between them the row-3 legends ("DSZ", "(i)") get the 10 clear
+// pixels that every other row of legends has, where the parentheses were cut by the keys.
 const std::array<RowPlace, 8> PanelRows{{
     {1515, 1945, 6},
     {2115, 2565, 6},
-    {2745, 3165, 6},
-    {3285, 3765, 6},
+    {2715, 3165, 6},
+    {3315, 3765, 6},
     {3915, 4365, 6.75},
     {4515, 4965, 6.75},
     {5115, 5565, 6.75},
@@ -31,8 +34,8 @@ constexpr int Narrow = 495, Wide = 615;
 constexpr LegendPlace None{};
 
 // DEG at the right end of ENTER's front, in line with RAD and GRD on the keys beside it. The
-// calculator's small font took 18 blanks in front of it; DejaVu Sans's blank is wider, and 16
-// put DEG in the same place without cutting off its G.
+// calculator's small font took 18 blanks in front of it; DejaVu Sans's blank is wider, and
+// the key drops those that would push DEG past its face (ctlPushButton).
 constexpr const char* EnterFront = "                DEG";
 
 }  // namespace

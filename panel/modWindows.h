@@ -23,7 +23,9 @@ int16_t ClientHeightTwips(const QWidget& window);
 // N from the screen's right edge and 2N from its bottom edge.
 QPoint BottomRightPlace(const QRect& screen, const QSize& outer, int decoration);
 
-// Places the window that way on its screen, from its own decoration.
+// Places the window that way on its screen, from its own decoration. Before the window
+// system has framed the window its decoration is not known: the window is placed again by
+// its frame as soon as it is.
 void PlaceBottomRight(QWidget& window);
 
 }  // namespace orvane

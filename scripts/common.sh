@@ -4,7 +4,7 @@ set -euo pipefail
 ORVANE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ORVANE_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev
                  libpng-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
-                 appstream desktop-file-utils)
+                 fonts-dejavu-extra appstream desktop-file-utils)
 
 install_missing() {
     local missing=()

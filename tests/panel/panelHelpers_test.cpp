@@ -1,6 +1,7 @@
 // The window's helpers: PC keys in the calculator's terms, the command line of the window
 // program, where the window stands on the screen, and the file dialogs' filters and names.
 #include <QDir>
+#include <QScreen>
 
 #include "modArguments.h"
 #include "modDialogs.h"
@@ -140,6 +141,30 @@ TEST(BottomRightPlace, KeepsTheDecorationHeightFromTheRightAndTwiceFromTheBottom
     EXPECT_EQ(screen.bottom() + 1 - (corner.y() + outer.height()), 50);
     // A screen whose free area does not start at 0 (a panel on the left and at the top).
     EXPECT_EQ(BottomRightPlace(QRect(64, 32, 1856, 1048), outer, 25), QPoint(1686, 558));
+}
+
+// A window manager frames a window some time after it is first shown; until then the frame
+// reads as the bare window. A window placed before its frame is known is placed again by
+// the frame as soon as it is, and a window moved after that stays where it is put.
+TEST(PlaceBottomRight, PlacesByTheFrameOnceItIsKnown) {
+    QWidget window;
+    window.setFixedSize(201, 445);
+    new QWidget(&window);  // a window with controls on it, as the calculator's
+    PlaceBottomRight(window);
+    ASSERT_EQ(window.frameGeometry(), window.geometry());  // not framed yet
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    const QRect screen = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const int decoration = frame.height() - window.height();
+    ASSERT_GT(decoration, 0);
+    EXPECT_EQ(screen.right() - frame.right(), decoration);
+    EXPECT_EQ(screen.bottom() - frame.bottom(), 2 * decoration);
+
+    window.move(screen.topLeft() + QPoint(40, 30));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.frameGeometry().topLeft(), screen.topLeft() + QPoint(40, 30));
 }
 
 TEST_F(WindowTest, StandsAtTheBottomRightOfTheScreen) {

@@ -71,8 +71,16 @@ TEST_F(PanelSizeTest, CtrlPlusAndMinusStepTheSizeOncePerPress) {
     EXPECT_EQ(window->PanelSize(), 150);
     CtrlKey(Qt::Key_Plus, true);  // a held key's repeats do nothing more
     EXPECT_EQ(window->PanelSize(), 150);
+    // X11's repeats, unmarked: a release and a press with the first press's time stamp.
+    for (QEvent::Type type :
+         {QEvent::KeyPress, QEvent::KeyRelease, QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent event(type, Qt::Key_Plus, Qt::ControlModifier);
+        event.setTimestamp(7);
+        QApplication::sendEvent(window.get(), &event);
+    }
+    EXPECT_EQ(window->PanelSize(), 200);
     CtrlKey(Qt::Key_Minus);
-    EXPECT_EQ(window->PanelSize(), 125);
+    EXPECT_EQ(window->PanelSize(), 150);
     EXPECT_EQ(Display(), " 5.");  // no key of the calculator was touched
     EXPECT_FALSE(window->keys().keyHeld());
 }

@@ -565,6 +565,33 @@ TEST_F(SideWindows, OptionsCloseButtonKeepsAndAppliesItsSettings) {
     options.hide();
 }
 
+// Shown a second time, after the side windows it shows came up over it, the Options window
+// comes to the top and takes the keyboard: without a window manager nothing else would
+// raise it.
+TEST_F(SideWindows, OptionsShownAgainIsRaisedAndActivated) {
+    struct Raises : QObject {
+        int intCount = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            intCount += event->type() == QEvent::ZOrderChange;
+            return false;
+        }
+    } raises;
+    options.installEventFilter(&raises);
+    for (int intShowing = 1; intShowing <= 2; ++intShowing) {
+        SCOPED_TRACE(intShowing);
+        Choose(true, true);
+        registers.activateWindow();
+        stack.raise();
+        QCoreApplication::processEvents();
+        const int intBefore = raises.intCount;
+        options.show();
+        QCoreApplication::processEvents();
+        EXPECT_GT(raises.intCount, intBefore);
+        EXPECT_EQ(QApplication::activeWindow(), &options);
+        options.hide();
+    }
+}
+
 TEST_F(SideWindows, OptionsTextsFitTheirButtons) {
     options.show();
     std::vector<QAbstractButton*> buttons = {options.ctlDisplay(0), options.ctlDisplay(1),

@@ -157,6 +157,50 @@ TEST(FitText, DropsPaddingFirstAndCondensesOnlyWhatStillDoesNotFit) {
     EXPECT_LE(QFontMetrics(condensed).horizontalAdvance(QStringLiteral("SIN")), sin * 85 / 100);
 }
 
+TEST(FitPair, KeepsTwoLegendsApartByBlanksFirstThenByCondensing) {
+    const QFont font = PanelFont(6);
+    // Where the printed part's ink lies when the text is centred on its place.
+    auto ink = [](const FittedText& fitted, TextPlace place) {
+        const QFontMetricsF m(fitted.font);
+        const QString strPrinted = fitted.text.trimmed();
+        const qsizetype lead = fitted.text.indexOf(strPrinted);
+        const double start = place.left + (place.width - m.horizontalAdvance(fitted.text)) / 2 +
+                             m.horizontalAdvance(fitted.text.left(lead));
+        const QRectF tight = m.tightBoundingRect(strPrinted);
+        return std::pair{start + tight.left(), start + tight.right()};
+    };
+    struct Case {
+        const char* name;
+        QString first, second;
+        TextPlace firstPlace, secondPlace;
+        bool blnBlanksDropped;
+        bool blnCondensed;
+    };
+    const Case cases[] = {
+        {"far enough apart", "FIX", "SCI", {80, 21}, {98, 21}, false, false},
+        {"pushed together by blanks", "    SIN", "-\u00B9    ", {53, 21}, {71, 21}, true, false},
+        {"close without blanks", "X=0", "X=Y", {8, 21}, {26, 21}, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FittedPair fitted = FitPair(font, c.first, c.firstPlace, c.second, c.secondPlace);
+        EXPECT_EQ(fitted.first.text.trimmed(), c.first.trimmed());
+        EXPECT_EQ(fitted.second.text.trimmed(), c.second.trimmed());
+        EXPECT_EQ(
+            fitted.first.text.size() + fitted.second.text.size() < c.first.size() + c.second.size(),
+            c.blnBlanksDropped);
+        const int stretch = c.blnCondensed ? CondensedStretch : font.stretch();
+        EXPECT_EQ(fitted.first.font.stretch(), stretch);
+        EXPECT_EQ(fitted.second.font.stretch(), stretch);
+        const auto [firstLeft, firstRight] = ink(fitted.first, c.firstPlace);
+        const auto [secondLeft, secondRight] = ink(fitted.second, c.secondPlace);
+        EXPECT_GE(secondLeft - firstRight, PairGap);
+        // Both still lie on their places.
+        EXPECT_GE(firstLeft, c.firstPlace.left);
+        EXPECT_LE(secondRight, c.secondPlace.left + c.secondPlace.width);
+    }
+}
+
 TEST_F(WindowTest, BuildsEveryKeyAndLegendFromTheTable) {
     EXPECT_EQ(window->size(), QSize(201, 445));
     EXPECT_EQ(window->windowTitle(), "Orvane");

@@ -527,6 +527,40 @@ TEST_F(WindowTest, AHeldKeyKeysItsDigitOnce) {
     EXPECT_EQ(window->engine().stackValue(0), 56);
 }
 
+// X11 repeats a held key as a release and a press with one time stamp, and the release is
+// not always marked as a repeat when it arrives. A key held down keys once; a key pressed
+// again, however soon, keys again.
+TEST_F(WindowTest, AKeyRepeatedInUnmarkedPairsKeysOncePerPress) {
+    for (quint32 scanCode : {14u, 0u}) {  // with and without the platform's scan codes
+        SCOPED_TRACE(scanCode);
+        auto send = [this, scanCode](QEvent::Type type, Qt::Key key, quint64 time) {
+            QKeyEvent event(type, key, Qt::NoModifier, scanCode + (key - Qt::Key_5), 0, 0,
+                            QString(QChar('0' + key - Qt::Key_0)));
+            event.setTimestamp(time);
+            QApplication::sendEvent(window.get(), &event);
+        };
+        auto up = [this] { return QTest::qWaitFor([this] { return !window->keys().keyHeld(); }); };
+        QTest::keyClick(window.get(), Qt::Key_Escape);  // CLx
+        send(QEvent::KeyPress, Qt::Key_5, 1000);
+        for (quint64 time = 1500; time < 2500; time += 33) {
+            send(QEvent::KeyRelease, Qt::Key_5, time);
+            send(QEvent::KeyPress, Qt::Key_5, time);
+        }
+        EXPECT_TRUE(window->ctlButton(5)->Pressed());
+        send(QEvent::KeyRelease, Qt::Key_5, 2600);
+        EXPECT_TRUE(up());
+        EXPECT_FALSE(window->ctlButton(5)->Pressed());
+        EXPECT_EQ(Display(), " 5.");
+        // Two quick strokes of 6, the second pressed a millisecond after the first went up.
+        send(QEvent::KeyPress, Qt::Key_6, 3000);
+        send(QEvent::KeyRelease, Qt::Key_6, 3040);
+        send(QEvent::KeyPress, Qt::Key_6, 3041);
+        send(QEvent::KeyRelease, Qt::Key_6, 3080);
+        EXPECT_TRUE(up());
+        EXPECT_EQ(Display(), " 566.");
+    }
+}
+
 TEST_F(WindowTest, AKeyReleasedAfterShiftStillReleasesTheKeyItPressed) {
     // On X11 the release of the 8 key after Shift reads "8", with the same scan code.
     auto send = [this](QEvent::Type type, Qt::Key key, Qt::KeyboardModifiers modifiers,

@@ -1,0 +1,60 @@
+// The window program started as a process: what it answers before it needs a window system.
+#include <QProcess>
+
+#include "qtApplication.h"
+
+namespace orvane {
+namespace {
+
+struct Outcome {
+    int intStatus = -1;
+    bool blnCrashed = true;
+    QString strOut;
+    QString strErr;
+};
+
+// Runs `orvane` where no display can be reached: the X11 platform without a display.
+Outcome RunWithoutDisplay(const QStringList& args) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ORVANE_PROGRAM), args);
+    Outcome outcome;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return outcome;
+    }
+    outcome.blnCrashed = process.exitStatus() != QProcess::NormalExit;
+    outcome.intStatus = process.exitCode();
+    outcome.strOut = QString::fromLocal8Bit(process.readAllStandardOutput());
+    outcome.strErr = QString::fromLocal8Bit(process.readAllStandardError());
+    return outcome;
+}
+
+TEST(WindowProgram, AnswersHelpAndVersionWithoutADisplay) {
+    struct Case {
+        QStringList args;
+        const char* start;  // of what it prints
+    };
+    const Case cases[] = {
+        {{"--help"}, "Usage: orvane [OPTIONS] [FILE]\n"},
+        {{"-h"}, "Usage: orvane [OPTIONS] [FILE]\n"},
+        {{"--zoom", "2", "--help"}, "Usage: orvane [OPTIONS] [FILE]\n"},
+        {{"--version"}, "orvane " ORVANE_VERSION "\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Outcome outcome = RunWithoutDisplay(c.args);
+        EXPECT_FALSE(outcome.blnCrashed) << outcome.strErr.toStdString();
+        EXPECT_EQ(outcome.intStatus, 0) << outcome.strErr.toStdString();
+        EXPECT_TRUE(outcome.strOut.startsWith(QString::fromLatin1(c.start)))
+            << outcome.strOut.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace orvane
