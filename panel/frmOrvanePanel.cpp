@@ -9,8 +9,10 @@
 #include "ctlLabel.h"
 #include "ctlPushButton.h"
 #include "frmOrvane.h"
+#include "modAccessibility.h"
 #include "modColor.h"
 #include "modFont.h"
+#include "modKeyHelp.h"
 #include "modMouse.h"
 #include "modPanelLayout.h"
 #include "modTwips.h"
@@ -36,6 +38,7 @@ void TextColor(QLabel& label, uint32_t color) {
 }  // namespace
 
 void frmOrvane::BuildPanel() {
+    InstallAccessibility();
     ledDisplay = new ctlDisplayLED(this);
     ledDisplay->setGeometry(Pixels(DisplayPlace));
     ledDisplay->BackColor(DisplayBackColor);
@@ -68,6 +71,7 @@ void frmOrvane::BuildKey(const KeyPlace& key) {
     button->Font(PanelFont(KeyPoints(key), true));
     button->Text(QString::fromUtf8(key.legend));
     button->Shift(QString::fromUtf8(key.front));
+    button->setToolTip(QString::fromUtf8(KeyToolTip(key.code)));
     const int16_t intCode = key.code;
     connect(button, &ctlPushButton::mouseDown, this,
             [this, intCode](int16_t intButton, int16_t intShift, float, float) {
@@ -95,6 +99,8 @@ ctlLabel* frmOrvane::BuildLegend(const KeyPlace& key, const LegendPlace& legend,
     label->setFont(fitted.font);
     label->setText(fitted.text);
     TextColor(*label, color);
+    label->setToolTip(
+        QString::fromUtf8(FunctionToolTip(key.code, blnFunction ? Legend::F : Legend::G)));
     connect(
         label, &ctlLabel::mouseDown, this,
         [this, blnFunction](int16_t intCode, int16_t intButton, int16_t intShift, float, float) {
@@ -122,6 +128,7 @@ void frmOrvane::BuildStrip() {
         label->setGeometry(Pixels(StripPlace(intLabel)));
         label->setFont(PanelFont(StripPoints));
         label->setAlignment(Qt::AlignCenter);
+        label->setToolTip(QString::fromUtf8(StripToolTip(intLabel)));
         connect(label, &ctlLabel::mouseDown, this,
                 [this](int16_t intIndex, int16_t intButton, int16_t intShift, float, float) {
                     if (intButton == LeftButton) {
@@ -147,6 +154,7 @@ void frmOrvane::BuildSwitches() {
         label->setFont(PanelFont(SwitchPoints));
         label->setText(QString::fromUtf8(place.caption));
         TextColor(*label, White);
+        label->setToolTip(QString::fromUtf8(SwitchToolTip(place.code)));
         connect(label, &ctlLabel::mouseUp, this,
                 [this](int16_t intCode, int16_t intButton, int16_t, float, float) {
                     keystrokes.SwitchUp(intCode, intButton);

@@ -2,8 +2,10 @@
 set -euo pipefail
 
 ORVANE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-ORVANE_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libpng-dev libgtest-dev
-                 libgmock-dev libbenchmark-dev fonts-dejavu-core)
+# qt6-base-private-dev: the accessibility tests switch Qt's accessibility on without a screen
+# reader, as Qt's own tests do.
+ORVANE_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev
+                 libpng-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core)
 
 install_missing() {
     local missing=()
