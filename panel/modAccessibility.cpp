@@ -232,14 +232,18 @@ class clsAccessibleLabel : public QAccessibleWidget {
                 return static_cast<ctlLabel*>(widget())->text();
         }
     }
-    // "A", or "f a", with the card's caption when there is one: "A, Area".
+    // "A", or "f a", with a card's caption when it has one: "A, Area". Without a card the
+    // captions only name the default functions, which the description says in words.
     QString StripName(int16_t intLabel) const {
         const KeyHelp* key = FindKeyHelp(static_cast<int16_t>(10 + intLabel % 10));
-        if (key == nullptr) return {};
+        frmOrvane* window = WindowOf(widget());
+        if (key == nullptr || window == nullptr) return {};
         QString strName =
             intLabel > 15 ? QStringLiteral("f ") + Utf8(key->f.strName) : Utf8(key->top.strName);
         const QString strCaption = static_cast<ctlLabel*>(widget())->text().trimmed();
-        if (!strCaption.isEmpty()) strName += QStringLiteral(", ") + strCaption;
+        if (window->keys().cardLook(intLabel) && !strCaption.isEmpty()) {
+            strName += QStringLiteral(", ") + strCaption;
+        }
         return strName;
     }
     QString Description() const {

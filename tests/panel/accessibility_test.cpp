@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QHelpEvent>
 #include <QToolTip>
+#include <fstream>
 #include <vector>
 
 #include "modKeyHelp.h"
@@ -103,7 +104,7 @@ TEST_F(Accessibility, LegendsStripLabelsAndSwitchesHaveTheirNames) {
     EXPECT_EQ(Name(window->lblFunction(7)), "f LN");
     EXPECT_EQ(Name(window->lblAlternate(9)), "g x²");
     EXPECT_EQ(Of(window->lblFunction(7))->role(), QAccessible::Button);
-    EXPECT_EQ(Name(window->lblLabel(11)), "A, 1/x");  // with the strip's caption
+    EXPECT_EQ(Name(window->lblLabel(11)), "A");
     EXPECT_EQ(Name(window->lblLabel(21)), "f a");
     EXPECT_TRUE(
         Of(window->lblLabel(21))->text(QAccessible::Description).contains("PC keys: F, then A"));
@@ -121,6 +122,18 @@ TEST_F(Accessibility, LegendsStripLabelsAndSwitchesHaveTheirNames) {
         EXPECT_EQ(label->text(QAccessible::Name), position.strName);
         EXPECT_EQ(label->state().checked, position.blnChecked) << position.strName;
     }
+}
+
+TEST_F(Accessibility, StripLabelsOfACardAreNamedWithItsCaptions) {
+    {
+        std::ofstream file(FilePath("labels.crd").toStdString(), std::ios::binary);
+        file << "[Machine]\r\nSimulator=Orvane 0.4\r\n[Program]\r\nPrecision=2\r\nDisplay=0\r\n"
+                "Mode=1\r\n001=31 25 11 \r\nLabels=AREA;;;;\r\nFunctions=;;;;r2\r\n";
+    }
+    window->LoadFile(FilePath("labels.crd"));
+    EXPECT_EQ(Name(window->lblLabel(11)), "A, AREA");
+    EXPECT_EQ(Name(window->lblLabel(25)), "f e, r2");
+    EXPECT_EQ(Name(window->lblLabel(12)), "B");
 }
 
 TEST_F(Accessibility, TheTreeOfTheWindowHoldsTheDisplayTheKeysAndTheSwitches) {
