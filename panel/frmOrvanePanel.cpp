@@ -15,6 +15,7 @@
 #include "modKeyHelp.h"
 #include "modMouse.h"
 #include "modPanelLayout.h"
+#include "modToolTip.h"
 #include "modTwips.h"
 
 namespace orvane {
@@ -71,7 +72,7 @@ void frmOrvane::BuildKey(const KeyPlace& key) {
     button->Font(PanelFont(KeyPoints(key), true));
     button->Text(QString::fromUtf8(key.legend));
     button->Shift(QString::fromUtf8(key.front));
-    button->setToolTip(QString::fromUtf8(KeyToolTip(key.code)));
+    button->setToolTip(ToolTipText(KeyToolTip(key.code)));
     const int16_t intCode = key.code;
     connect(button, &ctlPushButton::mouseDown, this,
             [this, intCode](int16_t intButton, int16_t intShift, float, float) {
@@ -99,8 +100,7 @@ ctlLabel* frmOrvane::BuildLegend(const KeyPlace& key, const LegendPlace& legend,
     label->setFont(fitted.font);
     label->setText(fitted.text);
     TextColor(*label, color);
-    label->setToolTip(
-        QString::fromUtf8(FunctionToolTip(key.code, blnFunction ? Legend::F : Legend::G)));
+    label->setToolTip(ToolTipText(FunctionToolTip(key.code, blnFunction ? Legend::F : Legend::G)));
     connect(
         label, &ctlLabel::mouseDown, this,
         [this, blnFunction](int16_t intCode, int16_t intButton, int16_t intShift, float, float) {
@@ -128,7 +128,7 @@ void frmOrvane::BuildStrip() {
         label->setGeometry(Pixels(StripPlace(intLabel)));
         label->setFont(PanelFont(StripPoints));
         label->setAlignment(Qt::AlignCenter);
-        label->setToolTip(QString::fromUtf8(StripToolTip(intLabel)));
+        label->setToolTip(ToolTipText(StripToolTip(intLabel)));
         connect(label, &ctlLabel::mouseDown, this,
                 [this](int16_t intIndex, int16_t intButton, int16_t intShift, float, float) {
                     if (intButton == LeftButton) {
@@ -154,7 +154,7 @@ void frmOrvane::BuildSwitches() {
         label->setFont(PanelFont(SwitchPoints));
         label->setText(QString::fromUtf8(place.caption));
         TextColor(*label, White);
-        label->setToolTip(QString::fromUtf8(SwitchToolTip(place.code)));
+        label->setToolTip(ToolTipText(SwitchToolTip(place.code)));
         connect(label, &ctlLabel::mouseUp, this,
                 [this](int16_t intCode, int16_t intButton, int16_t, float, float) {
                     keystrokes.SwitchUp(intCode, intButton);

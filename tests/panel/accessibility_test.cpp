@@ -12,6 +12,7 @@
 
 #include "modKeyHelp.h"
 #include "modPanelLayout.h"
+#include "modToolTip.h"
 #include "panel/windowFixture.h"
 
 namespace orvane::testing {
@@ -192,7 +193,7 @@ TEST_F(Accessibility, ChangesOfTheDisplayAndTheSwitchesAreAnnounced) {
 
 TEST_F(Accessibility, EveryKeyLegendStripLabelAndSwitchHasItsTooltip) {
     for (const KeyPlace& key : PanelKeys) {
-        EXPECT_EQ(window->ctlButton(key.code)->toolTip().toStdString(), KeyToolTip(key.code));
+        EXPECT_EQ(window->ctlButton(key.code)->toolTip(), ToolTipText(KeyToolTip(key.code)));
         if (key.function.text != nullptr) {
             EXPECT_FALSE(window->lblFunction(key.code)->toolTip().isEmpty()) << key.code;
         }
@@ -211,6 +212,12 @@ TEST_F(Accessibility, EveryKeyLegendStripLabelAndSwitchHasItsTooltip) {
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), sto->toolTip());
     QToolTip::hideText();
+}
+
+TEST(ToolTipText, KeepsTheLinesAndEscapesTheText) {
+    EXPECT_EQ(ToolTipText("x<0?: below\nPC key: F, then *"),
+              "<qt>x&lt;0?: below<br>PC key: F, then *</qt>");
+    EXPECT_EQ(ToolTipText(""), "");
 }
 
 }  // namespace
