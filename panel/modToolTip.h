@@ -1,5 +1,6 @@
-// The help texts of the panel (modKeyHelp) as tooltips: lines kept, long lines wrapped to a
-// readable width instead of one line as wide as the screen.
+// The help texts of the panel (modKeyHelp) as tooltips: lines kept, each line's name (before
+// its first ": ") in bold, long lines wrapped to a readable width instead of one line as wide
+// as the screen.
 #pragma once
 
 #include <QString>

@@ -215,8 +215,8 @@ TEST_F(Accessibility, EveryKeyLegendStripLabelAndSwitchHasItsTooltip) {
 }
 
 TEST(ToolTipText, KeepsTheLinesAndEscapesTheText) {
-    EXPECT_EQ(ToolTipText("x<0?: below\nPC key: F, then *"),
-              "<qt>x&lt;0?: below<br>PC key: F, then *</qt>");
+    EXPECT_EQ(ToolTipText("f x<0?: below: 0\nno name\nPC key: F, then *"),
+              "<qt><b>f x&lt;0?</b>: below: 0<br>no name<br><b>PC key</b>: F, then *</qt>");
     EXPECT_EQ(ToolTipText(""), "");
 }
 
