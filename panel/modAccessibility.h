@@ -12,8 +12,14 @@
 // running program are not, its result is.
 #pragma once
 
+#include <QString>
+#include <cstdint>
+
+class QWidget;
+
 namespace orvane {
 
+class ctlDisplayLED;
 class frmOrvane;
 
 // Makes the panel's controls known to Qt's accessibility. Call before they are built; a
@@ -22,5 +28,11 @@ void InstallAccessibility();
 
 // After the display or a switch may have changed: tells a screen reader what changed.
 void AnnounceChanges(frmOrvane& window);
+
+// For the accessible controls: the main window a control is on (nullptr when none), what the
+// display says in words, and whether a switch stands at position 91 to 94.
+frmOrvane* PanelOf(const QWidget* widget);
+QString SpokenText(const ctlDisplayLED& display);
+bool SwitchAt(frmOrvane& window, int16_t intPosition);
 
 }  // namespace orvane
