@@ -22,6 +22,7 @@
 
 #include "clsHost.h"
 #include "modInstructions.h"
+#include "modKeyMap.h"
 
 namespace orvane {
 
@@ -165,6 +166,10 @@ class clsKeys {
     void EndDisplay();
     void ShowAgain();
 
+    // PC keys that act without a key control (keyboard.cpp).
+    void DirectKey(PcAction act);
+    void SwitchKey(int16_t intKey, const PcKeyBinding& binding);
+
     // Label strip and menu (cards.cpp).
     void SlideCardIn();
     void ShowLabels(int intPosition);
@@ -189,6 +194,7 @@ class clsKeys {
     std::string strLabels;
     std::string strFunctions;
     int16_t intLastKey = 0;
+    int16_t intSwitchKey = 0;  // the PC key of a switch, while it is held
 
     // What the display shows, as last given to the host.
     std::string strDisplay;

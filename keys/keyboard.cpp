@@ -1,155 +1,116 @@
-// The PC keyboard: a few keys press and release the calculator's key controls, so that a
-// keystroke takes exactly the road of a mouse click; Backspace, the arrows and Insert act on
-// the engine directly, and Ctrl+C copies X.
-#include <string_view>
-
+// The PC keyboard: the keys of the map (modKeyMap) press and release the calculator's key
+// controls, so that a keystroke takes exactly the road of a mouse click; Backspace, the arrows
+// and Insert act on the engine directly, Ctrl+C copies X, and Alt+O and Alt+P slide the
+// switches.
 #include "clsKeys.h"
 #include "clsOrvane.h"
+#include "modKeyMap.h"
 
 namespace orvane {
 
 namespace {
 
 enum : int16_t {
-    KeyBackspace = 8,
     KeyShift = 16,
     KeyCtrl = 17,
     KeyAlt = 18,
-    KeyUp = 38,
-    KeyDown = 40,
-    KeyInsert = 45,
-    KeyC = 67,
 };
-
-constexpr std::string_view Digits[] = {"00 ", "01 ", "02 ", "03 ", "04 ",
-                                       "05 ", "06 ", "07 ", "08 ", "09 "};
-
-// The key-code text that a PC key sends with no modifier (shift 0) or with Shift (1); the
-// empty text for none. Its last group names the key control that is pressed.
-std::string_view KeyCodeOf(int16_t intKey, int16_t intShift) {
-    const bool blnShift = intShift == 1;
-    if (intKey >= 48 && intKey <= 57) {
-        if (!blnShift) return Digits[intKey - 48];
-        return intKey == 56 ? "71 " : "";  // the * of Shift+8
-    }
-    if (intKey >= 96 && intKey <= 105) return blnShift ? "" : Digits[intKey - 96];
-    switch (intKey) {
-        case 13:
-        case 108:
-            return "41 ";
-        case 27:
-            return "44 ";
-        case 32:
-            return "25 ";
-        case 69:
-            return "43 ";
-        case 70:
-            return "31 ";
-        case 71:
-            return "32 ";
-        case 72:
-            return "35 ";
-        case 106:
-            return "71 ";
-        case 107:
-            return "61 ";
-        case 187:
-            return blnShift ? "61 " : "";  // the + of Shift+=
-        case 109:
-            return "51 ";
-        case 189:
-            return blnShift ? "" : "51 ";
-        case 110:
-            return "83 ";
-        case 190:
-            return blnShift ? "" : "83 ";
-        case 111:
-            return "81 ";
-        case 191:
-            return blnShift ? "" : "81 ";
-        case 46:
-            return blnShift ? "" : "35 44 ";
-        default:
-            return "";
-    }
-}
-
-int16_t LastGroup(std::string_view strCode) {
-    const size_t position = strCode.size() - 3;
-    return static_cast<int16_t>((strCode[position] - '0') * 10 + (strCode[position + 1] - '0'));
-}
 
 }  // namespace
 
 void clsKeys::FormKeyDown(int16_t intKey, int16_t intShift) {
-    if (intKey == KeyShift || intKey == KeyCtrl || intKey == KeyAlt || blnHalted) return;
-    if (intShift < 0 || intShift > 2) return;
-    if (intShift == 2) {
-        // Ctrl+C: X as a plain decimal number, without digit grouping.
-        if (intKey == KeyC) host.copyText(machine.stack(0, "General Number"));
-        intLastKey = intKey;
+    if (intKey == KeyShift || intKey == KeyCtrl || intKey == KeyAlt) return;
+    const PcKeyBinding* binding = FindPcKey(intKey, intShift);
+    if (binding != nullptr && binding->act == PcAction::Switch) {
+        SwitchKey(intKey, *binding);
         return;
     }
-    if (intShift == 0) {
-        switch (intKey) {
-            case KeyBackspace:
-                if (!machine.busy()) {
-                    machine.backspace();
-                    Show(machine.output());
-                }
-                break;
-            case KeyUp:
-                if (!machine.run()) {
-                    machine.inc();
-                    EmptyStepAsStop();
-                    Show(machine.output());
-                }
-                break;
-            case KeyDown:
-                if (!machine.run()) {
-                    // From step 000 to the last step of program memory.
-                    if (machine.counter() != 0) {
-                        machine.dec();
-                    } else {
-                        machine.counter(machine.allocated());
-                    }
-                    EmptyStepAsStop();
-                    Show(machine.output());
-                }
-                break;
-            case KeyInsert:
-                if (!machine.run()) {
-                    machine.insert(!machine.insert());
-                    Show(machine.output());
-                    host.showStatus(1, ModeStatus());
-                }
-                break;
-            default:
-                break;
-        }
-    }
+    intSwitchKey = 0;  // another key: a switch key's repeats have ended
+    if (blnHalted) return;
+    // Alt takes part only in the keys it has; other combinations do nothing.
+    if (intShift < 0 || (intShift > PcCtrl && !(intShift == PcAlt && binding != nullptr))) return;
+    if (binding != nullptr) DirectKey(binding->act);
     intLastKey = intKey;
-    const std::string_view strCode = KeyCodeOf(intKey, intShift);
-    if (strCode.empty()) return;
+    if (binding == nullptr || binding->act != PcAction::Press) return;
     // Groups before the last (h of h DEL) go first; the last one is the key pressed.
-    strKeys.append(strCode.substr(0, strCode.size() - 3));
-    const int16_t intControl = LastGroup(strCode);
+    const std::string strCode = binding->strCode;
+    strKeys.append(strCode, 0, strCode.size() - 3);
+    const int16_t intControl = ControlOfCode(strCode);
     host.showButton(intControl, true);
     ButtonDown(intControl, 1, 0);
 }
 
+void clsKeys::DirectKey(PcAction act) {
+    switch (act) {
+        case PcAction::Copy:
+            // X as a plain decimal number, without digit grouping.
+            host.copyText(machine.stack(0, "General Number"));
+            break;
+        case PcAction::Backspace:
+            if (!machine.busy()) {
+                machine.backspace();
+                Show(machine.output());
+            }
+            break;
+        case PcAction::StepUp:
+            if (!machine.run()) {
+                machine.inc();
+                EmptyStepAsStop();
+                Show(machine.output());
+            }
+            break;
+        case PcAction::StepDown:
+            if (!machine.run()) {
+                // From step 000 to the last step of program memory.
+                if (machine.counter() != 0) {
+                    machine.dec();
+                } else {
+                    machine.counter(machine.allocated());
+                }
+                EmptyStepAsStop();
+                Show(machine.output());
+            }
+            break;
+        case PcAction::Insert:
+            if (!machine.run()) {
+                machine.insert(!machine.insert());
+                Show(machine.output());
+                host.showStatus(1, ModeStatus());
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void clsKeys::SwitchKey(int16_t intKey, const PcKeyBinding& binding) {
+    // A held switch key slides its switch once, not at every repeat of its key-down.
+    if (intKey == intSwitchKey) return;
+    // Off, only the switches work; while the window closes not even they.
+    if (blnHalted && !machine.off()) return;
+    intSwitchKey = intKey;
+    const std::string strCodes = binding.strCode;  // the two sides, "91 92 " or "93 94 "
+    const bool blnPower = strCodes == "91 92 ";
+    // To the other side: ON goes OFF, OFF goes ON; RUN goes to PRGM, PRGM to RUN.
+    const bool blnToFirst = blnPower ? !machine.off() : machine.run();
+    const int16_t intPosition = ControlOfCode(strCodes.substr(blnToFirst ? 0 : 3, 3));
+    SwitchUp(intPosition, 1);
+}
+
 void clsKeys::FormKeyUp(int16_t intKey, int16_t intShift) {
+    if (intKey == intSwitchKey) {
+        intSwitchKey = 0;
+        return;
+    }
     if (intKey != intLastKey) return;
     int16_t intControl = 0;
-    if (intShift < 2) {
-        const std::string_view strCode = KeyCodeOf(intKey, intShift);
-        if (!strCode.empty()) {
-            intControl = LastGroup(strCode);
-        } else if (intKey >= 96 && intKey <= 105) {
-            intControl = static_cast<int16_t>(intKey - 96);
-        } else if (intKey >= 48 && intKey <= 57) {
-            intControl = static_cast<int16_t>(intKey - 48);
-        }
+    const PcKeyBinding* binding = FindPcKey(intKey, intShift);
+    if (binding != nullptr && binding->act == PcAction::Press && intShift != PcCtrl) {
+        intControl = ControlOfCode(binding->strCode);
+    } else if (intShift < PcCtrl && intKey >= 96 && intKey <= 105) {
+        intControl = static_cast<int16_t>(intKey - 96);
+    } else if (intShift < PcCtrl && intKey >= 48 && intKey <= 57) {
+        intControl = static_cast<int16_t>(intKey - 48);
     }
     host.showButton(intControl, false);
     ButtonUp(intControl, 1);

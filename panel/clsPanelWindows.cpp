@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "clsFocusKeeper.h"
 #include "frmAbout.h"
 #include "frmOptions.h"
 #include "frmOrvane.h"
@@ -11,7 +12,8 @@
 
 namespace orvane {
 
-clsPanelWindows::clsPanelWindows(frmOrvane& main) : QObject(&main), window(main) {
+clsPanelWindows::clsPanelWindows(frmOrvane& main)
+    : QObject(&main), window(main), keeper(new clsFocusKeeper(main)) {
     // The windows cost more to build than the rest of the start-up together (fonts, text
     // measurements, tables); they come when first asked for.
 
@@ -28,6 +30,8 @@ void clsPanelWindows::BuildSideWindows() {
     // Children of the main window: they stay above it and go when it goes.
     stackWindow = new frmStack(&window);
     registersWindow = new frmRegisters(&window);
+    keeper->Watch(*stackWindow);
+    keeper->Watch(*registersWindow);
 }
 
 frmStack& clsPanelWindows::stack() {
@@ -54,7 +58,10 @@ frmOptions& clsPanelWindows::options() {
 }
 
 frmProgram& clsPanelWindows::program() {
-    if (!programWindow) programWindow = new frmProgram(window);
+    if (!programWindow) {
+        programWindow = new frmProgram(window);
+        keeper->Watch(*programWindow);
+    }
     return *programWindow;
 }
 

@@ -18,6 +18,7 @@
 
 namespace orvane {
 
+class clsFocusKeeper;
 class frmOrvane;
 class frmOptions;
 class frmProgram;
@@ -51,6 +52,7 @@ class clsPanelWindows : public QObject, public clsSideWindows {
     void BuildSideWindows();
 
     frmOrvane& window;
+    clsFocusKeeper* keeper;  // owned by the main window
     frmStack* stackWindow = nullptr;
     frmRegisters* registersWindow = nullptr;
     frmOptions* optionsWindow = nullptr;

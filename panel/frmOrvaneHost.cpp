@@ -17,6 +17,7 @@
 #include "ctlDisplayLED.h"
 #include "ctlPushButton.h"
 #include "frmOrvane.h"
+#include "modAccessibility.h"
 #include "modDialogs.h"
 #include "modMouse.h"
 #include "modString.h"
@@ -35,6 +36,7 @@ constexpr int YieldsPerClockReading = 16;
 
 void frmOrvane::showText(const std::string& strText) {
     ledDisplay->Text(QString::fromLatin1(strText));
+    AnnounceChanges(*this);
 }
 
 void frmOrvane::showStatus(int16_t intCell, const std::string& strText) {

@@ -9,10 +9,13 @@
 #include "ctlLabel.h"
 #include "ctlPushButton.h"
 #include "frmOrvane.h"
+#include "modAccessibility.h"
 #include "modColor.h"
 #include "modFont.h"
+#include "modKeyHelp.h"
 #include "modMouse.h"
 #include "modPanelLayout.h"
+#include "modToolTip.h"
 #include "modTwips.h"
 
 namespace orvane {
@@ -51,6 +54,7 @@ void FitPairOfLegends(const KeyPlace& key, ctlLabel& function, ctlLabel& alterna
 }  // namespace
 
 void frmOrvane::BuildPanel() {
+    InstallAccessibility();
     ledDisplay = new ctlDisplayLED(this);
     ledDisplay->setGeometry(Pixels(DisplayPlace));
     ledDisplay->BackColor(DisplayBackColor);
@@ -86,6 +90,7 @@ void frmOrvane::BuildKey(const KeyPlace& key) {
     button->Font(PanelFont(KeyPoints(key), true));
     button->Text(QString::fromUtf8(key.legend));
     button->Shift(QString::fromUtf8(key.front));
+    button->setToolTip(ToolTipText(KeyToolTip(key.code)));
     const int16_t intCode = key.code;
     connect(button, &ctlPushButton::mouseDown, this,
             [this, intCode](int16_t intButton, int16_t intShift, float, float) {
@@ -113,6 +118,7 @@ ctlLabel* frmOrvane::BuildLegend(const KeyPlace& key, const LegendPlace& legend,
     label->setFont(fitted.font);
     label->setText(fitted.text);
     TextColor(*label, color);
+    label->setToolTip(ToolTipText(FunctionToolTip(key.code, blnFunction ? Legend::F : Legend::G)));
     connect(
         label, &ctlLabel::mouseDown, this,
         [this, blnFunction](int16_t intCode, int16_t intButton, int16_t intShift, float, float) {
@@ -140,6 +146,7 @@ void frmOrvane::BuildStrip() {
         label->setGeometry(Pixels(StripPlace(intLabel)));
         label->setFont(PanelFont(StripPoints));
         label->setAlignment(Qt::AlignCenter);
+        label->setToolTip(ToolTipText(StripToolTip(intLabel)));
         connect(label, &ctlLabel::mouseDown, this,
                 [this](int16_t intIndex, int16_t intButton, int16_t intShift, float, float) {
                     if (intButton == LeftButton) {
@@ -165,6 +172,7 @@ void frmOrvane::BuildSwitches() {
         label->setFont(PanelFont(SwitchPoints));
         label->setText(QString::fromUtf8(place.caption));
         TextColor(*label, White);
+        label->setToolTip(ToolTipText(SwitchToolTip(place.code)));
         connect(label, &ctlLabel::mouseUp, this,
                 [this](int16_t intCode, int16_t intButton, int16_t, float, float) {
                     keystrokes.SwitchUp(intCode, intButton);

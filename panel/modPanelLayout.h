@@ -65,9 +65,11 @@ inline constexpr uint32_t KeyFrontColor = 0;  // the front legends are black
 inline constexpr int LegendWidth = 315;
 inline constexpr int LegendHeight = 225;
 inline constexpr double LegendPoints = 6;
-inline constexpr double RowOneLegendPoints = 6.75;      // "a" to "e"
-inline constexpr uint32_t FunctionColor = 0x0080C0FF;   // gold f legends
-inline constexpr uint32_t AlternateColor = 0x00AA9800;  // blue g legends
+inline constexpr double RowOneLegendPoints = 6.75;     // "a" to "e"
+inline constexpr uint32_t FunctionColor = 0x0080C0FF;  // gold f legends
+// The g legends in the blue of the g key's face: the darker printing blue they had read at
+// only 3.4:1 against the panel, this one at 4.5:1.
+inline constexpr uint32_t AlternateColor = 0x00BDAE4A;  // blue g legends
 
 struct RowPlace {
     int keyTop;

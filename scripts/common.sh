@@ -2,6 +2,8 @@
 set -euo pipefail
 
 ORVANE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+# qt6-base-private-dev: the panel's size scales the screens as Qt's own scale factor does, and
+# the accessibility tests switch Qt's accessibility on without a screen reader.
 ORVANE_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev
                  libpng-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
                  fonts-dejavu-extra appstream desktop-file-utils)
