@@ -35,17 +35,17 @@ TEST(DocumentExamples, TheReferenceShowsWhatTheCalculatorDoes) {
 // a wrong display or an unknown key fails.
 TEST(DocumentExamples, AWrongDocumentFails) {
     const std::string strText =
-        "Text\n\n```keys\n5 ENTER 3 +   → 8.00\nh x⇄y         → 5.00   # the first one\n```\n"
+        "Text\n\n```keys\n5 ENTER 3 +   → 8.00\nh x⇄y         → 0.00   # Y was dropped into\n```\n"
         "\n```sh\n5 ENTER 3 + → 9.00\n```\n\n```keys\n2 f √x → 1.41\n2 h 1/x → 0.5\n```\n";
     const std::vector<Example> examples = MarkdownExamples("t.md", strText);
     ASSERT_EQ(examples.size(), 2u);
     ASSERT_EQ(examples[0].lines.size(), 2u);
     EXPECT_EQ(examples[0].lines[1].intLine, 5);
-    EXPECT_EQ(examples[0].lines[1].strShows, "5.00");
+    EXPECT_EQ(examples[0].lines[1].strShows, "0.00");
     EXPECT_TRUE(RunExample(examples[0], "t.md").empty());
     const std::vector<std::string> failures = RunExample(examples[1], "t.md");
     ASSERT_EQ(failures.size(), 1u);
-    EXPECT_EQ(failures[0], "t.md:15: after \"2 h 1/x\" the display shows \"0.50\", not \"0.5\"");
+    EXPECT_EQ(failures[0], "t.md:14: after \"2 h 1/x\" the display shows \"0.50\", not \"0.5\"");
 
     std::vector<int> codes;
     std::string strBad;

@@ -93,19 +93,20 @@ std::string Replaced(std::string strText, const std::string& strFrom, const std:
 std::vector<KeyRow> Expanded(const KeyRow& row) {
     if (row.strCode.find("nn") == std::string::npos) return {row};
     const std::pair<const char*, const char*> names[] = {
-        {"0", "00"},  {"1", "01"},  {"2", "02"},  {"3", "03"},  {"4", "04"},
-        {"5", "05"},  {"6", "06"},  {"7", "07"},  {"8", "08"},  {"9", "09"},
-        {"A", "11"},  {"B", "12"},  {"C", "13"},  {"D", "14"},  {"E", "15"},
+        {"0", "00"}, {"1", "01"}, {"2", "02"}, {"3", "03"}, {"4", "04"},
+        {"5", "05"}, {"6", "06"}, {"7", "07"}, {"8", "08"}, {"9", "09"},
+        {"A", "11"}, {"B", "12"}, {"C", "13"}, {"D", "14"}, {"E", "15"},
     };
     std::vector<KeyRow> rows;
     for (const auto& [strName, strGroup] : names) {
         KeyRow one = row;
         one.strCode = Replaced(row.strCode, "nn", strGroup);
         if (MnemonicOf(one.strCode + " ").empty()) continue;
-        one.strKeys = Replaced(row.strKeys + " ", " n ", std::string(" ") + strName + " ");
+        one.strKeys = Replaced(" " + row.strKeys + " ", " n ", std::string(" ") + strName + " ");
         // "m" is a lower-case label letter: LBL a is the label of f a.
         const std::string strLower(1, static_cast<char>(std::tolower(*strName)));
-        one.strListing = Replaced(row.strListing + " ", " n ", std::string(" ") + strName + " ");
+        one.strListing =
+            Replaced(" " + row.strListing + " ", " n ", std::string(" ") + strName + " ");
         one.strListing = Replaced(one.strListing, " m ", " " + strLower + " ");
         one.strKeys = Trimmed(one.strKeys);
         one.strListing = Trimmed(one.strListing);
@@ -169,10 +170,11 @@ TEST_F(Reference, EveryStoredFormHasAKeyRow) {
 TEST(ReferenceReader, CatchesADisagreeingRow) {
     std::vector<KeyRow> rows;
     std::vector<std::pair<std::string, std::string>> pairs;
-    ReadReference("| Keys | Code | Listing | What |\n|---|---|---|---|\n"
-                  "| `f SIN` | `31 62` | `SIN` | sine |\n| `STO n` | `33 nn` | `STO n` | store |\n"
-                  "\n| Code | Listing | Code | Listing |\n|--|--|--|--|\n| `51` | `-` | | |\n",
-                  rows, pairs);
+    ReadReference(
+        "| Keys | Code | Listing | What |\n|---|---|---|---|\n"
+        "| `f SIN` | `31 62` | `SIN` | sine |\n| `STO n` | `33 nn` | `STO n` | store |\n"
+        "\n| Code | Listing | Code | Listing |\n|--|--|--|--|\n| `51` | `-` | | |\n",
+        rows, pairs);
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(Expanded(rows[1]).size(), 15u);
     EXPECT_EQ(Expanded(rows[1])[14].strKeys, "STO E");
