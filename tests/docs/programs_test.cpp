@@ -7,6 +7,7 @@
 #include <map>
 
 #include "exampleRunner.h"
+#include "modExamples.h"
 #include "modListing.h"
 
 namespace orvane::testing {
@@ -95,8 +96,26 @@ TEST(Programs, EachReadsAndHasItsHeader) {
             EXPECT_TRUE(blnFound) << "no LBL " << strLabel;
             EXPECT_FALSE(strCaption.empty()) << strLabel;
             EXPECT_LE(strCaption.size(), 7u) << strCaption;
+            // The strip shows the captions as a card's, in Latin-1: plain ASCII reads alike.
+            EXPECT_TRUE(std::all_of(strCaption.begin(), strCaption.end(), [](char c) {
+                return c > ' ' && c < 0x7F;
+            })) << strCaption;
         }
         EXPECT_FALSE(ListingExamples(program.strName, program.strText).empty()) << "no example";
+    }
+}
+
+TEST(Programs, TheExamplesMenuListsEachByItsTitle) {
+    const std::vector<ExampleProgram> menu =
+        ExamplePrograms((SourceFolder() / "programs").string());
+    const std::vector<ProgramFile> programs = Programs();
+    ASSERT_EQ(menu.size(), programs.size());
+    for (const ProgramFile& program : programs) {
+        const std::string strTitle = Header(program.strText).front();
+        EXPECT_TRUE(std::any_of(menu.begin(), menu.end(), [&](const ExampleProgram& item) {
+            return item.strTitle == strTitle &&
+                   item.strLabels.find_first_not_of(';') != std::string::npos;
+        })) << program.strName;
     }
 }
 
