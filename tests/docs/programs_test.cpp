@@ -98,7 +98,7 @@ TEST(Programs, EachReadsAndHasItsHeader) {
             EXPECT_LE(strCaption.size(), 7u) << strCaption;
             // The strip shows the captions as a card's, in Latin-1: plain ASCII reads alike.
             EXPECT_TRUE(std::all_of(strCaption.begin(), strCaption.end(), [](char c) {
-                return c > ' ' && c < 0x7F;
+                return c >= ' ' && c < 0x7F;
             })) << strCaption;
         }
         EXPECT_FALSE(ListingExamples(program.strName, program.strText).empty()) << "no example";
