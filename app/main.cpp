@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "clsHelpMenu.h"
 #include "clsPanelWindows.h"
 #include "frmOrvane.h"
 #include "modArguments.h"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
 
     orvane::frmOrvane window;
     new orvane::clsPanelWindows(window);  // the stack, registers, Options and About windows
+    new orvane::clsHelpMenu(window);      // the example programs and the guide
     if (!window.Start(strState)) {
         Print(stderr,
               QStringLiteral("orvane: the calculator is already running (") + strState + ")\n");
