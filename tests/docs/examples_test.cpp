@@ -7,8 +7,8 @@
 namespace orvane::testing {
 namespace {
 
-void RunDocument(const char* strName, size_t intAtLeast) {
-    const std::string strText = ReadText(SourceFolder() / "docs" / strName);
+void RunDocument(const std::string& strName, size_t intAtLeast) {
+    const std::string strText = ReadText(SourceFolder() / strName);
     ASSERT_FALSE(strText.empty()) << strName;
     const std::vector<Example> examples = MarkdownExamples(strName, strText);
     EXPECT_GE(examples.size(), intAtLeast) << strName;
@@ -24,11 +24,15 @@ void RunDocument(const char* strName, size_t intAtLeast) {
 }
 
 TEST(DocumentExamples, TheGuideShowsWhatTheCalculatorDoes) {
-    RunDocument("guide.md", 40);
+    RunDocument("docs/guide.md", 40);
 }
 
 TEST(DocumentExamples, TheReferenceShowsWhatTheCalculatorDoes) {
-    RunDocument("reference.md", 5);
+    RunDocument("docs/reference.md", 5);
+}
+
+TEST(DocumentExamples, TheReadmeShowsWhatTheCalculatorDoes) {
+    RunDocument("README.md", 3);
 }
 
 // The reader of the documents: blocks are found, lines keep their numbers, and a block with
