@@ -11,7 +11,9 @@
 // ("f SIN", "g x²", "h 1/x") or by its own legend ("g STO"); any other word is a key's own
 // legend ("ENTER", "STO", "A", "R/S") or a switch ("PRGM", "RUN", "OFF", "ON"); "[31]" is a
 // key given by its code. The text after " → " is the display with its outer blanks left off;
-// a line without one only presses its keys. Text from " # " on is a comment.
+// a line without one only presses its keys. Displays that a program holds for a second or
+// more on the way, as its pauses do, come first, each as "pause" and the display, then the
+// final one: "→ pause 2.00, 5.00". Text from " # " on is a comment.
 //
 // In the documents an example is a fenced block whose info string is "keys"; its lines run
 // in turn on one fresh machine. In a program listing an example is a run of lines that begin
@@ -141,6 +143,7 @@ struct ExampleLine {
     std::string strKeys;
     bool blnShows = false;
     std::string strShows;
+    std::vector<std::string> pauses;  // displays held a second or more, in order
 };
 
 inline ExampleLine ReadExampleLine(int intLine, std::string strText) {
@@ -153,6 +156,12 @@ inline ExampleLine ReadExampleLine(int intLine, std::string strText) {
     if (arrow != std::string::npos) {
         line.blnShows = true;
         line.strShows = Trimmed(strText.substr(arrow + strArrow.size()));
+        while (line.strShows.starts_with("pause ")) {
+            const size_t comma = line.strShows.find(", ");
+            if (comma == std::string::npos) break;
+            line.pauses.push_back(Trimmed(line.strShows.substr(6, comma - 6)));
+            line.strShows = Trimmed(line.strShows.substr(comma + 2));
+        }
         strText.resize(arrow);
     }
     line.strKeys = strText;
@@ -224,14 +233,23 @@ class clsExampleMachine {
         std::vector<int> codes;
         std::string strBad;
         if (!KeyCodes(line.strKeys, codes, strBad)) return "no key is named \"" + strBad + "\"";
+        const size_t intFirst = host.texts.size();
         for (int intCode : codes)
             Click(static_cast<int16_t>(intCode));
         if (blnStopped) return "the program was still running after two hours";
         if (!line.blnShows) return {};
         const std::string strShown = Trimmed(keys.text());
-        if (strShown == line.strShows) return {};
-        return "after \"" + Trimmed(line.strKeys) + "\" the display shows \"" + strShown +
-               "\", not \"" + line.strShows + "\"";
+        if (strShown != line.strShows) {
+            return "after \"" + Trimmed(line.strKeys) + "\" the display shows \"" + strShown +
+                   "\", not \"" + line.strShows + "\"";
+        }
+        const std::vector<std::string> pauses = Held(intFirst);
+        if (pauses == line.pauses) return {};
+        std::string strHeld;
+        for (const std::string& strPause : pauses)
+            strHeld += "\"" + strPause + "\" ";
+        return "during \"" + Trimmed(line.strKeys) + "\" the display held " +
+               (strHeld.empty() ? std::string("nothing ") : strHeld) + "for a second or more";
     }
 
     clsOrvane engine;
@@ -242,6 +260,17 @@ class clsExampleMachine {
     static constexpr int64_t RunLimit = 2 * 3600 * 1000;
     int64_t intClicks = 0;
     bool blnStopped = false;
+
+    // The displays shown for a second or more from the text intFirst on, but for the last.
+    std::vector<std::string> Held(size_t intFirst) const {
+        std::vector<std::string> held;
+        const auto& texts = host.texts;
+        for (size_t i = intFirst; i + 1 < texts.size(); ++i) {
+            if (texts[i + 1].intTime - texts[i].intTime >= 1000)
+                held.push_back(Trimmed(texts[i].strText));
+        }
+        return held;
+    }
 
     void Refresh() {
         std::string strNone;

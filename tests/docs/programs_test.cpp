@@ -139,6 +139,16 @@ TEST(Programs, AWrongResultOrKeyFails) {
     EXPECT_EQ(RunExample(wrong, "t", strListing).size(), 1u);
     Example unknown{"t", {ReadExampleLine(1, "3 SQUARE → 9.00")}};
     EXPECT_EQ(RunExample(unknown, "t", strListing).size(), 1u);
+    // A pause is part of what the display shows.
+    const std::string strPausing = "001 LBL A\n002 PSE\n003 1\n004 +\n005 RTN\n";
+    Example paused{"t", {ReadExampleLine(1, "3 A → pause 3.00, 4.00")}};
+    EXPECT_TRUE(RunExample(paused, "t", strPausing).empty());
+    Example unpaused{"t", {ReadExampleLine(1, "3 A → 4.00")}};
+    EXPECT_EQ(RunExample(unpaused, "t", strPausing),
+              std::vector<std::string>{
+                  "t:1: during \"3 A\" the display held \"3.00\" for a second or more"});
+    Example wrongPause{"t", {ReadExampleLine(1, "3 A → pause 2.00, 4.00")}};
+    EXPECT_EQ(RunExample(wrongPause, "t", strPausing).size(), 1u);
     Example endless{"t", {ReadExampleLine(1, "R/S → 0.00")}};
     EXPECT_EQ(RunExample(endless, "t", "001 LBL A\n002 GTO A\n").size(), 1u);
 }
