@@ -119,6 +119,15 @@ TEST(Programs, TheExamplesMenuListsEachByItsTitle) {
     }
 }
 
+TEST(Programs, TheGuideListsEachWithItsTitle) {
+    const std::string strGuide = ReadText(SourceFolder() / "docs" / "guide.md");
+    for (const ProgramFile& program : Programs()) {
+        const std::string strLink =
+            "[" + Header(program.strText).front() + "](../programs/" + program.strName + ")";
+        EXPECT_NE(strGuide.find(strLink), std::string::npos) << strLink;
+    }
+}
+
 TEST(Programs, EachGivesTheResultsItsHeaderNames) {
     for (const ProgramFile& program : Programs()) {
         for (const Example& example : ListingExamples(program.strName, program.strText)) {
