@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "clsHelpMenu.h"
 #include "clsPanelWindows.h"
 #include "frmOrvane.h"
 #include "modArguments.h"
@@ -123,6 +124,7 @@ int main(int argc, char** argv) {
 
     orvane::frmOrvane window;
     new orvane::clsPanelWindows(window);          // the stack, registers, Options and About windows
+    new orvane::clsHelpMenu(window);              // the example programs and the guide
     if (args.dblZoom > 0) window.FixPanelSize();  // --zoom wins over the remembered size
     // A run that takes a picture never waits for an answer to a message box.
     window.MessagesToStandardError(!args.strScreenshot.isEmpty());

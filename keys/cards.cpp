@@ -166,6 +166,13 @@ int16_t clsKeys::LoadStateFile(std::string& strFile, clsIniFile& document) {
     return 0;
 }
 
+void clsKeys::ShowCard(const std::string& strCardLabels, const std::string& strCardFunctions) {
+    ClearLabelStrip();
+    strLabels = strCardLabels;
+    strFunctions = strCardFunctions;
+    if (machine.used() > 0) SlideCardIn();
+}
+
 void clsKeys::SlideCardIn() {
     // The card enters at the right edge and moves one key to the left per frame.
     const bool blnCaptions =

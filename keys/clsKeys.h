@@ -97,6 +97,9 @@ class clsKeys {
     bool LoadFile(const std::string& strFile);
     bool SaveFile(std::string strFile);
     void WriteData(std::string strFile);
+    // A program put in memory by other means than a card (an example program) gets the look
+    // of a program card with these captions ("GCD;LCM;;;"), as Load gives a card.
+    void ShowCard(const std::string& strCardLabels, const std::string& strCardFunctions);
 
     // ---- State, for the panel, the command-line program and tests ---------------------
     clsOrvane& engine() { return machine; }

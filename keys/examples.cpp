@@ -1,0 +1,101 @@
+// The library of example programs: reading the headers of the listings and loading one as a
+// program card.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "clsKeys.h"
+#include "clsOrvane.h"
+#include "modExamples.h"
+#include "modListing.h"
+#include "modString.h"
+
+namespace orvane {
+
+namespace {
+
+// A listing's header is a few lines; no more than this much is read for the menu.
+constexpr std::size_t HeaderLimit = 64 * 1024;
+
+// The strip position of a label letter (A to E lower line, a to e upper line), or -1.
+int Position(char c, bool& blnUpper) {
+    blnUpper = c >= 'a' && c <= 'e';
+    if (c >= 'A' && c <= 'E') return c - 'A';
+    if (blnUpper) return c - 'a';
+    return -1;
+}
+
+std::string Joined(const std::string (&captions)[5]) {
+    std::string strText = captions[0];
+    for (int p = 1; p < 5; ++p)
+        strText += ";" + captions[p];
+    return strText;
+}
+
+}  // namespace
+
+ExampleProgram ReadExampleHeader(const std::string& strFile, const std::string& strText) {
+    ExampleProgram program;
+    program.strFile = strFile;
+    std::string strLower[5], strUpper[5];
+    std::istringstream lines(strText);
+    std::string strLine;
+    while (std::getline(lines, strLine)) {
+        if (!strLine.empty() && strLine.back() == '\r') strLine.pop_back();
+        if (!strLine.starts_with("#")) break;  // the header ends at the first step
+        const std::string strContent = StrTrim(strLine.substr(1));
+        if (program.strTitle.empty() && !strLine.starts_with("#>")) {
+            program.strTitle = strContent;
+            continue;
+        }
+        if (!strContent.starts_with("Labels:")) continue;
+        std::istringstream items(strContent.substr(7));
+        std::string strItem;
+        while (std::getline(items, strItem, ',')) {
+            strItem = StrTrim(strItem);
+            bool blnUpper = false;
+            const int p = strItem.empty() ? -1 : Position(strItem[0], blnUpper);
+            if (p < 0 || (strItem.size() > 1 && strItem[1] != ' ')) continue;
+            // A ";" would split the caption in two.
+            std::string strCaption = strItem.size() > 1 ? StrTrim(strItem.substr(2)) : "";
+            std::replace(strCaption.begin(), strCaption.end(), ';', ' ');
+            (blnUpper ? strUpper : strLower)[p] = strCaption;
+        }
+    }
+    if (program.strTitle.empty()) program.strTitle = std::filesystem::path(strFile).stem();
+    program.strLabels = Joined(strLower);
+    program.strFunctions = Joined(strUpper);
+    return program;
+}
+
+std::vector<ExampleProgram> ExamplePrograms(const std::string& strFolder) {
+    std::vector<ExampleProgram> programs;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(strFolder, error)) {
+        if (entry.path().extension() != ".txt" || !entry.is_regular_file(error)) continue;
+        std::ifstream file(entry.path(), std::ios::binary);
+        std::string strText(HeaderLimit, '\0');
+        file.read(strText.data(), static_cast<std::streamsize>(strText.size()));
+        strText.resize(static_cast<std::size_t>(file.gcount()));
+        programs.push_back(ReadExampleHeader(entry.path().string(), strText));
+    }
+    std::sort(programs.begin(), programs.end(),
+              [](const ExampleProgram& a, const ExampleProgram& b) {
+                  return a.strTitle != b.strTitle ? a.strTitle < b.strTitle : a.strFile < b.strFile;
+              });
+    return programs;
+}
+
+bool LoadExample(clsKeys& keys, const ExampleProgram& program, std::string& strError) {
+    clsOrvane& engine = keys.engine();
+    engine.busy(false);
+    if (!ImportListingFile(engine, program.strFile, strError)) return false;
+    keys.ShowCard(program.strLabels, program.strFunctions);
+    std::string strNone;
+    keys.ExecuteKey(strNone);
+    return true;
+}
+
+}  // namespace orvane

@@ -1,0 +1,164 @@
+// The panel menu's Examples and Guide: where they stand, an example program loaded as a card
+// and run, the guide rendered with its links followed inside the window, and F1.
+#include <QDir>
+#include <QFile>
+#include <QScrollBar>
+#include <QTextBlock>
+
+#include "clsHelpMenu.h"
+#include "clsPanelWindows.h"
+#include "ctlLabel.h"
+#include "frmGuide.h"
+#include "modGuide.h"
+#include "windowFixture.h"
+
+namespace orvane::testing {
+namespace {
+
+class HelpMenu : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        window->TrayAvailable(true);
+        new clsPanelWindows(*window);
+        help = new clsHelpMenu(*window);
+    }
+
+    QStringList Titles() {
+        help->ListExamples();
+        QStringList titles;
+        for (QAction* action : help->mnuExamples().actions())
+            titles << action->text();
+        return titles;
+    }
+    QAction* Example(const QString& strTitle) {
+        for (QAction* action : help->mnuExamples().actions()) {
+            if (action->text() == strTitle) return action;
+        }
+        return nullptr;
+    }
+    // The links of the document shown.
+    QStringList Links(QTextDocument& document) {
+        QStringList links;
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+                const QString strHref = fragment.fragment().charFormat().anchorHref();
+                if (!strHref.isEmpty() && !links.contains(strHref)) links << strHref;
+            }
+        }
+        return links;
+    }
+
+    ModalDriver modals;
+    clsHelpMenu* help = nullptr;  // owned by the window
+};
+
+TEST_F(HelpMenu, ExamplesAndGuideStandBeforeExitAfterProgram) {
+    QStringList captions;
+    for (QAction* action : window->mnuMain(1)->actions())
+        captions << action->text();
+    EXPECT_EQ(captions, QStringList({"&Reset", "&Load", "&Options", "&About", "&Program",
+                                     "E&xamples", "&Guide", "&Exit"}));
+    EXPECT_EQ(window->mnuMenu(4)->text(), "&Exit");
+    EXPECT_EQ(help->mnuGuide()->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_TRUE(window->actions().contains(help->mnuGuide()));  // F1 with the menu closed
+}
+
+TEST_F(HelpMenu, AnExampleLoadsAsACardAndRuns) {
+    ASSERT_FALSE(DocumentFolder(QStringLiteral("programs")).isEmpty());
+    const QStringList titles = Titles();
+    EXPECT_GE(titles.size(), 13);
+    QStringList sorted = titles;
+    sorted.sort();
+    EXPECT_EQ(titles, sorted);
+    QAction* gcd = Example(QStringLiteral("Greatest common divisor and least common multiple"));
+    ASSERT_NE(gcd, nullptr) << titles.join(", ").toStdString();
+    gcd->trigger();
+    EXPECT_EQ(window->engine().used(), 37);
+    EXPECT_EQ(window->lblLabel(11)->text(), "GCD");
+    EXPECT_EQ(window->lblLabel(12)->text(), "LCM");
+    window->keys().speed(Speed::VeryFast);
+    for (int16_t intCode : {1, 0, 7, 1, 41, 4, 6, 2, 11})
+        window->Click(intCode);  // pressed and released, as the program starts on the release
+    EXPECT_EQ(Display(), " 21.00");
+}
+
+TEST_F(HelpMenu, AListingThatDoesNotReadIsReportedAndChangesNothing) {
+    QTemporaryDir programs;
+    QFile file(QDir(programs.path()).filePath(QStringLiteral("bad.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("# A & B\n# Labels: A BAD\nLBL A\nNOPE\n");
+    file.close();
+    auto* other = new clsHelpMenu(*window, programs.path(), QDir(programs.path()).filePath("none"));
+    ASSERT_EQ(other->mnuExamples().actions().size(), 1);
+    EXPECT_EQ(other->mnuExamples().actions()[0]->text(), "A && B");
+    QString strTitle, strText;
+    modals.Expect(ReadMessage(&strTitle, &strText));
+    other->mnuExamples().actions()[0]->trigger();
+    EXPECT_EQ(strTitle, "Error");
+    EXPECT_TRUE(strText.endsWith("line 4: unknown instruction \"NOPE\"")) << strText.toStdString();
+    EXPECT_EQ(window->engine().used(), 0);
+
+    // Without the documents the guide says so.
+    modals.Expect(ReadMessage(&strTitle, &strText));
+    other->mnuGuide()->trigger();
+    EXPECT_TRUE(strText.contains("The guide is not installed")) << strText.toStdString();
+}
+
+TEST_F(HelpMenu, TheGuideShowsTheMarkdownWithItsLinksWorking) {
+    help->mnuGuide()->trigger();
+    frmGuide* guide = help->guide();
+    ASSERT_NE(guide, nullptr);
+    EXPECT_TRUE(guide->isVisible());
+    QTextDocument& document = *guide->browser().document();
+    EXPECT_TRUE(document.toPlainText().startsWith("Orvane user's guide"));
+    // The panel's picture beside the guide is found.
+    EXPECT_FALSE(guide->browser()
+                     .loadResource(QTextDocument::ImageResource,
+                                   guide->document().resolved(QUrl(QStringLiteral("panel.png"))))
+                     .isNull());
+    EXPECT_TRUE(guide->hasHeading(QStringLiteral("the-pc-keyboard")));
+    EXPECT_FALSE(guide->hasHeading(QStringLiteral("no-such-heading")));
+
+    // Every link inside the guide leads somewhere that exists.
+    const QStringList links = Links(document);
+    EXPECT_GE(links.size(), 20);
+    const QUrl source = guide->document();
+    for (const QString& strHref : links) {
+        const QUrl target = source.resolved(QUrl(strHref));
+        if (strHref.startsWith('#')) {
+            EXPECT_TRUE(guide->hasHeading(target.fragment())) << strHref.toStdString();
+        } else {
+            EXPECT_TRUE(QFileInfo::exists(target.toLocalFile())) << strHref.toStdString();
+        }
+    }
+
+    // A heading link scrolls to it; a link to the reference opens it, and back again.
+    guide->resize(600, 400);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(guide->follow(QUrl(QStringLiteral("#error-messages"))));
+    EXPECT_GT(guide->browser().verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(guide->follow(QUrl(QStringLiteral("reference.md"))));
+    EXPECT_TRUE(guide->document().toLocalFile().endsWith("reference.md"));
+    EXPECT_TRUE(document.isEmpty() ||
+                guide->browser().document()->toPlainText().startsWith("Orvane key reference"));
+    EXPECT_EQ(guide->browser().verticalScrollBar()->value(), 0);
+    EXPECT_TRUE(guide->follow(QUrl(QStringLiteral("guide.md#the-pc-keyboard"))));
+    EXPECT_TRUE(guide->document().toLocalFile().endsWith("guide.md"));
+    EXPECT_GT(guide->browser().verticalScrollBar()->value(), 0);
+}
+
+TEST(GuideSlugs, HeadingsGiveTheAnchorsLinksUse) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"The PC keyboard", "the-pc-keyboard"},
+        {"RPN and the stack", "rpn-and-the-stack"},
+        {"The two programs: orvane and orvane-cli", "the-two-programs-orvane-and-orvane-cli"},
+        {"Loops with ISZ and DSZ", "loops-with-isz-and-dsz"},
+        {"Row 2: Σ+, GTO, DSP, (i), SST", "row-2-σ-gto-dsp-i-sst"},
+    };
+    for (const auto& [strHeading, strSlug] : cases)
+        EXPECT_EQ(HeadingSlug(QString::fromUtf8(strHeading)), QString::fromUtf8(strSlug));
+}
+
+}  // namespace
+}  // namespace orvane::testing
