@@ -194,7 +194,8 @@ TEST_F(CommandLine, ExitStatusTellsWhetherEveryFileWorked) {
         {{"--save", File("none/card.crd"), "05"}, 1},  // W/DATA into a missing folder
         {{"--save", File("none/card.crd"), "93"}, 1},  // a program card likewise
         {{"--save", File("card.txt")}, 1},
-        {{"--state", File("none/orvane.ini"), "05"}, 1},
+        {{"--state", File("none/orvane.ini"), "05"}, 0},     // its folder is made
+        {{"--state", strListing + "/orvane.ini", "05"}, 1},  // a file is in the way
         {{"--bogus"}, 2},
         {{"--load"}, 2},
     };

@@ -37,6 +37,7 @@ TEST_F(PanelKeyboard, LettersAndAltLettersWorkTheKeys) {
 }
 
 TEST_F(PanelKeyboard, TheSwitchKeysSlideOnceWhileHeld) {
+    window->engine().continuous(false);
     Hold(Qt::Key_P, Qt::AltModifier, 3);
     EXPECT_FALSE(window->engine().run());
     EXPECT_EQ(Display(), " 000-");
