@@ -249,10 +249,12 @@ class clsOrvane {
 
     // ---- State and card files ----------------------------------------------------------
     // Both return true when nothing was written or read; messages go to the handler.
-    // `backup` adds `programKeys` to the end of the Program section, in the same single
-    // replacement of the file, so that a save is whole or not made at all.
+    // `backup` adds `programKeys` to the end of the Program section and, in a state file,
+    // `machineKeys` to the end of the Machine section, in the same single replacement of the
+    // file, so that a save is whole or not made at all.
     using FileKeys = std::vector<std::pair<std::string, std::string>>;
-    bool backup(std::string& strFile, const FileKeys& programKeys = {});
+    bool backup(std::string& strFile, const FileKeys& programKeys = {},
+                const FileKeys& machineKeys = {});
     bool restore(std::string& strFile);
     // The same with the file read once into `document` by the first call that needs it:
     // a load that reads the file twice and asks for its captions reads it only once.
@@ -308,7 +310,8 @@ class clsOrvane {
     bool Refused(const std::string& strFile, const class clsIniFile& file) const;
     bool KeepUnreadable(const std::string& strFile);
     bool IsStateFile(const std::string& strFile) const;
-    std::string BackupText(const std::string& strKind, const FileKeys& programKeys) const;
+    std::string BackupText(const std::string& strKind, const FileKeys& programKeys,
+                           const FileKeys& machineKeys = {}) const;
     void RestoreMachine(const class clsIniFile& file);
     void RestoreRegisters(const class clsIniFile& file);
     void RestoreProgram(const class clsIniFile& file);

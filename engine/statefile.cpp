@@ -180,7 +180,8 @@ bool IsDataCard(const clsIniFile& file, int16_t registers) {
 
 // ---- Writing ---------------------------------------------------------------------------
 
-bool clsOrvane::backup(std::string& strFile, const FileKeys& programKeys) {
+bool clsOrvane::backup(std::string& strFile, const FileKeys& programKeys,
+                       const FileKeys& machineKeys) {
     strFile = StrTrim(strFile);
     // The state file by its name too: the shut-down names it.
     const bool stateFile = strFile.empty() || strFile == strStateFile;
@@ -194,7 +195,7 @@ bool clsOrvane::backup(std::string& strFile, const FileKeys& programKeys) {
     } else {
         // The per-user folder of the state file may not exist before the first save.
         if (stateFile) CreateFolderFor(strFile);
-        failed = !ReplaceFile(strFile, BackupText(kind, programKeys));
+        failed = !ReplaceFile(strFile, BackupText(kind, programKeys, machineKeys));
         if (failed) {
             Tell("Cannot write to " + StrEscapeControls(FileBareName(strFile)) +
                  "\nIt may be write protected.");
@@ -228,8 +229,10 @@ bool clsOrvane::KeepUnreadable(const std::string& strFile) {
 }
 
 // The file as writing it key by key would leave it: the sections in the order of their
-// first key, Machine, Registers, Program, and then the caller's keys in Program.
-std::string clsOrvane::BackupText(const std::string& strKind, const FileKeys& programKeys) const {
+// first key, Machine, Registers, Program, and then the caller's keys in Machine (a state
+// file's) and in Program.
+std::string clsOrvane::BackupText(const std::string& strKind, const FileKeys& programKeys,
+                                  const FileKeys& machineKeys) const {
     clsIniFile file;
     file.write("Machine", "Simulator", ProductName);
     const bool ini = strKind == "ini";
@@ -241,6 +244,8 @@ std::string clsOrvane::BackupText(const std::string& strKind, const FileKeys& pr
         file.write("Machine", "Continuous", BoolText(blnContinuous));
         file.write("Machine", "Formatted", BoolText(blnFormatted));
         file.write("Machine", "Insert", BoolText(blnInsert));
+        for (const auto& [key, value] : machineKeys)
+            file.write("Machine", key, value);
     }
     const bool memory = ini && blnContinuous;
     if (prg || (crd && !programMode) || memory) {

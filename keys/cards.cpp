@@ -101,7 +101,11 @@ void clsKeys::Configure() {
 }
 
 void clsKeys::Start(std::string strStateFile) {
-    if (!strStateFile.empty()) LoadStateFile(strStateFile);
+    if (!strStateFile.empty()) {
+        clsIniFile document;
+        LoadStateFile(strStateFile, document);
+        ReadSettings(document);
+    }
     host.showStatus(1, ModeStatus());
     Show(machine.output());
 }
@@ -118,7 +122,7 @@ bool clsKeys::ShutDown(std::string strStateFile) {
             extra.emplace_back("Registers", std::to_string(machine.registers()));
         }
     }
-    return !machine.backup(strStateFile, extra);
+    return !machine.backup(strStateFile, extra, ChangedSettings());
 }
 
 bool clsKeys::IsProgramCard(const std::string& strFile) {

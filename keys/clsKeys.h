@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "clsHost.h"
 #include "modInstructions.h"
@@ -85,6 +86,14 @@ class clsKeys {
     bool IsProgramCard(const std::string& strFile);
     // The same on a file read once into `document` (read there by the first that needs it).
     int16_t LoadStateFile(std::string& strFile, clsIniFile& document);
+
+    // Settings of the window that the state file keeps among its Machine keys (settings.cpp):
+    // each is declared with its default before Start, read there from the state file, and
+    // written at the shut-down only while it differs from its default, so that a file stays
+    // byte for byte what it was until a setting is changed; older readers pass them by.
+    void declareSetting(const std::string& strKey, const std::string& strDefault);
+    const std::string& setting(const std::string& strKey) const;
+    void setting(const std::string& strKey, const std::string& strValue);
     bool IsProgramCard(const std::string& strFile, clsIniFile& document);
     int16_t ClearLabelStrip();
     // Panel menu items 0 (Reset) and 1 (Load in RUN mode, Save in PRGM mode). Every item
@@ -196,6 +205,12 @@ class clsKeys {
     int16_t intCountdown = 0;
     std::string strLabels;
     std::string strFunctions;
+    struct Setting {
+        std::string strKey, strDefault, strValue;
+    };
+    std::vector<Setting> settings;
+    void ReadSettings(const clsIniFile& document);
+    std::vector<std::pair<std::string, std::string>> ChangedSettings() const;
     int16_t intLastKey = 0;
     int16_t intSwitchKey = 0;  // the PC key of a switch, while it is held
 

@@ -20,6 +20,7 @@
 #include "modPanelLayout.h"
 #include "modTwips.h"
 #include "modWindows.h"
+#include "modZoom.h"
 
 namespace orvane {
 
@@ -83,10 +84,12 @@ bool frmOrvane::Start(const QString& strState, bool blnSingleCopy) {
     blnStarted = true;
     // Reads the state file and shows the status cell and the display.
     const bool blnFirstStart = !strStateFile.isEmpty() && !QFileInfo::exists(strStateFile);
+    keystrokes.declareSetting(PanelSizeKey, "100");
     keystrokes.Start(strStateFile.isEmpty() ? std::string() : Encoded(strStateFile));
     // A newcomer's program and numbers outlive the window from the start; a state file that
     // exists keeps the choice it holds.
     if (blnFirstStart) machine.continuous(true);
+    RememberedPanelSize();
 
     setWindowTitle(QString::fromLatin1(ProductName));
     // On top from the first show (setting the flag on a shown window would make it anew);

@@ -168,6 +168,8 @@ class frmOrvane : public QWidget, public clsHost {
     void LetGo();
     // Ctrl++ and Ctrl+- step the panel's size; true when the event was one of them.
     bool SizeKey(QKeyEvent* event);
+    // The size the state file kept, applied before the window is first shown.
+    void RememberedPanelSize();
 
     clsOrvane machine;
     clsKeys keystrokes;

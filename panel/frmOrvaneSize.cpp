@@ -11,8 +11,15 @@ void frmOrvane::PanelSize(int16_t intSize) {
     intSize = PanelSizeFromText(std::to_string(intSize));
     if (blnSizeFixed || intSize == intPanelSize) return;
     intPanelSize = intSize;
+    keystrokes.setting(PanelSizeKey, std::to_string(intSize));
     ApplyPanelSize(intSize);
     KeepOnScreen(*this);
+}
+
+void frmOrvane::RememberedPanelSize() {
+    // With --zoom the remembered size waits, unchanged, for the next run.
+    if (blnSizeFixed) return;
+    PanelSize(PanelSizeFromText(keystrokes.setting(PanelSizeKey)));
 }
 
 bool frmOrvane::SizeKey(QKeyEvent* event) {

@@ -10,6 +10,9 @@ class QWidget;
 
 namespace orvane {
 
+// The state file's key for the size (among the Machine keys).
+inline constexpr const char* PanelSizeKey = "PanelSize";
+
 // The sizes offered, in percent of the panel's own size.
 inline constexpr std::array<int16_t, 6> PanelSizes = {100, 125, 150, 200, 250, 300};
 

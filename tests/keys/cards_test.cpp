@@ -273,3 +273,56 @@ TEST_F(Cards, StateFileWithoutContinuousMemoryHoldsOnlyTheMachine) {
 
 }  // namespace
 }  // namespace orvane::testing
+
+namespace orvane::testing {
+namespace {
+
+std::string Text(const std::string& strFile) {
+    std::ifstream in(strFile, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The window's settings: written only while they differ from their default, among the
+// Machine keys and in the same write, and read back at the next start.
+TEST_F(Cards, WindowSettingsAreKeptOnlyWhileChanged) {
+    const std::string strState = File("orvane.ini");
+    engine.continuous(true);
+    keys.declareSetting("PanelSize", "100");
+    keys.ShutDown(strState);
+    const std::string strPlain = Text(strState);
+    EXPECT_EQ(strPlain.find("PanelSize"), std::string::npos);
+
+    keys.setting("PanelSize", "150");
+    keys.setting("Unknown", "1");  // only declared settings are kept
+    keys.ShutDown(strState);
+    const std::string strSized = Text(strState);
+    const std::string strLine = "PanelSize=150\r\n";
+    const size_t place = strSized.find("Insert=True\r\n" + strLine);
+    ASSERT_NE(place, std::string::npos) << strSized;
+    std::string strWithout = strSized;
+    strWithout.erase(strSized.find(strLine), strLine.size());
+    EXPECT_EQ(strWithout, strPlain);  // every other byte as it was
+
+    clsOrvane second;
+    clsVirtualHost secondHost;
+    clsKeys secondKeys(second, secondHost);
+    secondKeys.Configure();
+    secondKeys.declareSetting("PanelSize", "100");
+    secondKeys.Start(strState);
+    EXPECT_EQ(secondKeys.setting("PanelSize"), "150");
+    EXPECT_EQ(secondKeys.setting("Unknown"), "");
+    secondKeys.setting("PanelSize", "100");
+    secondKeys.ShutDown(strState);
+    EXPECT_EQ(Text(strState), strPlain);
+}
+
+TEST_F(Cards, WindowSettingsAreNotTakenFromAForeignFile) {
+    const std::string strState =
+        WriteFile("orvane.ini", {"[Machine]", "Simulator=Elsewhere", "PanelSize=200"});
+    keys.declareSetting("PanelSize", "100");
+    keys.Start(strState);
+    EXPECT_EQ(keys.setting("PanelSize"), "100");
+}
+
+}  // namespace
+}  // namespace orvane::testing

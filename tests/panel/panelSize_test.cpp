@@ -1,6 +1,7 @@
 // The panel's size: the list of sizes, Ctrl++ and Ctrl+-, the Options window's Panel frame,
 // and every window drawn larger as a whole while it stays on its screen.
 #include <QComboBox>
+#include <QFile>
 #include <QScreen>
 
 #include "clsPanelWindows.h"
@@ -101,6 +102,27 @@ TEST_F(PanelSizeTest, TheWindowStaysOnItsScreenWhenItGrows) {
     const QRect frame = window->frameGeometry();
     EXPECT_TRUE(window->screen()->availableGeometry().contains(frame))
         << frame.x() << "," << frame.y() << " " << frame.width() << "x" << frame.height();
+}
+
+TEST_F(PanelSizeTest, TheSizeComesBackAtTheNextStartUnlessZoomIsGiven) {
+    window->PanelSize(150);
+    window.reset();
+    window = std::make_unique<frmOrvane>();
+    ASSERT_TRUE(window->Start(StateFile()));
+    EXPECT_EQ(window->PanelSize(), 150);
+    EXPECT_EQ(window->devicePixelRatioF(), 1.5);
+
+    window.reset();
+    ApplyPanelSize(100);
+    window = std::make_unique<frmOrvane>();
+    window->FixPanelSize();  // --zoom
+    ASSERT_TRUE(window->Start(StateFile()));
+    EXPECT_EQ(window->PanelSize(), 100);
+    EXPECT_EQ(window->devicePixelRatioF(), 1.0);
+    window.reset();
+    QFile file(StateFile());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("\r\nPanelSize=150\r\n"));  // kept for the next run
 }
 
 TEST_F(PanelSizeTest, OptionsPanelFrameSetsContinuousMemoryAndTheSizeAtOnce) {

@@ -1,5 +1,8 @@
 // The window program started as a process: what it answers before it needs a window system.
+#include <QFile>
+#include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include "qtApplication.h"
 
@@ -54,6 +57,37 @@ TEST(WindowProgram, AnswersHelpAndVersionWithoutADisplay) {
         EXPECT_TRUE(outcome.strOut.startsWith(QString::fromLatin1(c.start)))
             << outcome.strOut.toStdString();
     }
+}
+
+// The panel's size from the state file draws the panel as Qt's own scale factor does.
+TEST(WindowProgram, ARememberedSizeLooksLikeQtsScaleFactor) {
+    QTemporaryDir folder;
+    const QString strState = folder.filePath(QStringLiteral("orvane.ini"));
+    QFile state(strState);
+    ASSERT_TRUE(state.open(QIODevice::WriteOnly));
+    state.write("[Machine]\r\nSimulator=Orvane\r\nPanelSize=200\r\n");
+    state.close();
+    const auto picture = [&folder](const QString& strName, const QStringList& extra,
+                                   const char* strScale) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(strScale));
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        const QString strFile = folder.filePath(strName);
+        process.start(QStringLiteral(ORVANE_PROGRAM),
+                      extra + QStringList{QStringLiteral("--keys"), QStringLiteral("05 41 03 61"),
+                                          QStringLiteral("--screenshot"), strFile});
+        EXPECT_TRUE(process.waitForFinished(60000));
+        EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        return QImage(strFile);
+    };
+    const QImage remembered =
+        picture(QStringLiteral("remembered.png"), {QStringLiteral("--state"), strState}, "1");
+    const QImage scaled = picture(QStringLiteral("scaled.png"), {}, "2");
+    ASSERT_FALSE(scaled.isNull());
+    EXPECT_EQ(remembered.size(), scaled.size());
+    EXPECT_TRUE(remembered == scaled);
 }
 
 }  // namespace

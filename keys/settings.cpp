@@ -1,0 +1,55 @@
+// The window's settings kept in the state file beside the machine's own keys.
+#include <algorithm>
+
+#include "clsKeys.h"
+#include "clsOrvane.h"
+#include "modFile.h"
+
+namespace orvane {
+
+namespace {
+
+template <typename List>
+auto Find(List& settings, const std::string& strKey) {
+    return std::find_if(settings.begin(), settings.end(),
+                        [&strKey](const auto& setting) { return setting.strKey == strKey; });
+}
+
+}  // namespace
+
+void clsKeys::declareSetting(const std::string& strKey, const std::string& strDefault) {
+    const auto found = Find(settings, strKey);
+    if (found != settings.end()) {
+        found->strDefault = found->strValue = strDefault;
+    } else {
+        settings.push_back({strKey, strDefault, strDefault});
+    }
+}
+
+const std::string& clsKeys::setting(const std::string& strKey) const {
+    static const std::string strNone;
+    const auto found = Find(settings, strKey);
+    return found != settings.end() ? found->strValue : strNone;
+}
+
+void clsKeys::setting(const std::string& strKey, const std::string& strValue) {
+    const auto found = Find(settings, strKey);
+    if (found != settings.end()) found->strValue = strValue;
+}
+
+void clsKeys::ReadSettings(const clsIniFile& document) {
+    // Only from a file that the machine read too: a missing or foreign one leaves them alone.
+    if (!document.read("Machine", "Simulator", "").starts_with(ProductName)) return;
+    for (Setting& item : settings)
+        item.strValue = document.read("Machine", item.strKey, item.strDefault);
+}
+
+std::vector<std::pair<std::string, std::string>> clsKeys::ChangedSettings() const {
+    std::vector<std::pair<std::string, std::string>> changed;
+    for (const Setting& item : settings) {
+        if (item.strValue != item.strDefault) changed.emplace_back(item.strKey, item.strValue);
+    }
+    return changed;
+}
+
+}  // namespace orvane
