@@ -77,6 +77,7 @@ void clsKeys::Configure() {
     blnProcessing = false;
     blnPaused = false;
     blnManual = true;
+    blnTrace = false;
     speed(Speed::Normal);
     machine.reset();
     machine.steps(224);
@@ -101,6 +102,7 @@ void clsKeys::Configure() {
 }
 
 void clsKeys::Start(std::string strStateFile) {
+    ReadTraceOption(strStateFile);
     if (!strStateFile.empty()) LoadStateFile(strStateFile);
     host.showStatus(1, ModeStatus());
     Show(machine.output());
@@ -109,6 +111,7 @@ void clsKeys::Start(std::string strStateFile) {
 void clsKeys::ShutDown(std::string strStateFile) {
     if (strStateFile.empty()) strStateFile = machine.stateFile();
     if (machine.backup(strStateFile)) return;  // nothing written: add nothing either
+    WriteTraceOption(strStateFile);
     if (!machine.continuous()) return;
     WriteIni(strStateFile, "Program", "Labels", strLabels);
     if (!strFunctions.empty()) WriteIni(strStateFile, "Program", "Functions", strFunctions);

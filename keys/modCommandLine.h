@@ -11,7 +11,7 @@ namespace orvane {
 
 // Runs the command line (the arguments without the program's name), writing the display
 // and the dump to `out` and messages and argument errors to `err`. Returns the exit status:
-// 0 when the keys ran, 2 for an argument error.
+// 0 when the keys ran, 2 for an argument error, 3 when --max-steps stopped a run.
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 
 }  // namespace orvane
