@@ -35,6 +35,10 @@ class clsTape {
 
     explicit clsTape(std::size_t intCapacity = DefaultCapacity);
 
+    // The characters of a line of a step with three digits, whose X fills its column: a
+    // window is made this wide.
+    static std::size_t Width();
+
     // ---- What the keystroke layer reports ---------------------------------------------
     // The program step `intStep` holding `strCode` is about to run.
     void Step(int16_t intStep, std::string_view strCode);

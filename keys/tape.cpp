@@ -62,6 +62,10 @@ void AppendX(std::string& strLine, std::size_t intStart, std::string_view strX) 
 
 }  // namespace
 
+std::size_t clsTape::Width() {
+    return 5 + NameWidth() + XWidth;
+}
+
 clsTape::clsTape(std::size_t intKeep) : lines(std::max<std::size_t>(intKeep, 1)) {
     intCapacity = lines.size();
 }
