@@ -48,9 +48,9 @@ void clsKeys::RunProgram() {
                !blnHalted) {
             EmptyStepAsStop();
             std::string strStep = machine.step();
+            // ExecuteKey completes the step's line with X once the code has been carried out.
             if (blnTaping) paper.Step(machine.counter(), strStep);
             ExecuteKey(strStep);  // a step holding only a prefix does nothing
-            if (blnTaping) TapeFlush();
             ++intStepsRun;
             if (--intLeft == 0 && machine.busy() && machine.error() == 0 && !blnHalted) {
                 // As a key would: the run, which would go on, stops after this step.
