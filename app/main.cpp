@@ -69,6 +69,14 @@ void AfterStart(orvane::frmOrvane& window, const orvane::WindowArguments& args, 
     for (int16_t intCode : args.keys) {
         if (window.Closing()) return;
         window.Click(intCode);
+        if (window.keys().limited()) {
+            // The keys after it would act on a program stopped halfway.
+            Print(stderr,
+                  QStringLiteral("orvane: the run was stopped after %1 steps (--max-steps)\n")
+                      .arg(args.intMaxSteps));
+            status = 3;
+            break;
+        }
     }
     if (args.strScreenshot.isEmpty() || window.Closing()) return;
     if (!orvane::SavePicture(window.grab().toImage(), args.strScreenshot)) {
@@ -136,6 +144,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (args.speed) window.keys().speed(*args.speed);
+    window.keys().stepLimit(args.intMaxSteps);
 
     int status = 0;
     QObject::connect(&window, &orvane::frmOrvane::closed, &app, &QApplication::quit,

@@ -6,7 +6,8 @@
 //
 // - Headless and window runs of the 8 queens: the process time (user + system CPU) of the
 //   command that runs it, less that of the same command without the key that starts it. The
-//   window's run is at most 3 times the headless one.
+//   window's run is at most 3 times the headless one. Also in the window with the trace tape on
+//   (a state file that keeps the option): at least a tenth of the speed without it.
 // - The window from start to exit with --screenshot against the smallest Qt widget programs:
 //   time and peak memory at most 1.5 times. The yardstick is Qt's hello world (a push button
 //   with a text) doing the same task (show the window, save its picture, exit) at the
@@ -168,6 +169,9 @@ int main(int argc, char** argv) {
     const std::string strQueens = (cards / "queens.crd").string();
     const std::string strSavage = (cards / "savage.crd").string();
     const std::string strPicture = (work / "picture.png").string();
+    // A state file that keeps the trace option on; the window writes it back at its end.
+    const std::string strTraced = (work / "traced.ini").string();
+    std::ofstream(strTraced, std::ios::binary) << "[Machine]\r\nSimulator=Orvane\r\nTrace=True\r\n";
 
     std::vector<Command> commands = {
         {"cli queens", {strCli, "--speed", "very-fast", "--load", strQueens, "11"}, {}},
@@ -180,6 +184,14 @@ int main(int argc, char** argv) {
          {}},
         {"window queens, no keys",
          {strWindow, "--speed", "very-fast", "--load", strQueens, "--screenshot", strPicture},
+         {}},
+        {"window queens, tape",
+         {strWindow, "--state", strTraced, "--speed", "very-fast", "--load", strQueens, "--keys",
+          "11", "--screenshot", strPicture},
+         {}},
+        {"window queens, tape, no keys",
+         {strWindow, "--state", strTraced, "--speed", "very-fast", "--load", strQueens,
+          "--screenshot", strPicture},
          {}},
         {"window start to exit", {strWindow, "--screenshot", strPicture}, {}},
         {"minimal, picture", {strMinimal, strPicture}, {}},
@@ -221,6 +233,11 @@ int main(int argc, char** argv) {
                 SavageSteps / dblCliSavage / 1e3);
     std::printf("window queens: %.1f ms, %.2f times the headless run (target at most 3)\n",
                 dblWindowQueens, dblWindowQueens / dblCliQueens);
+    const double dblTapedQueens = cpu("window queens, tape") - cpu("window queens, tape, no keys");
+    std::printf(
+        "window queens with the trace tape: %.1f ms, %.2f of the speed without it (target at "
+        "least 0.1)\n",
+        dblTapedQueens, dblWindowQueens / dblTapedQueens);
     // The yardstick in its forms: Qt's hello world doing the same task as --screenshot (show
     // a window with a text, save its picture, exit) at the calculator's size, and only showing
     // its window; an empty window doing the same task at Qt's own size and at the calculator's,

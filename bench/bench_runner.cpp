@@ -1,6 +1,6 @@
 // Program steps per second of RunProgram at the Very Fast speed, on the virtual-clock host:
-// a counting loop, and the two benchmark programs run from their cards by the key A.
-// items_per_second is steps per second.
+// a counting loop, and the two benchmark programs run from their cards by the key A; the loop
+// and the 8 queens also with the trace tape on. items_per_second is steps per second.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -66,6 +66,34 @@ void BM_RunQueens(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_RunQueens)->Unit(benchmark::kMillisecond);
+
+// The same two with every step going on the trace tape, which keeps its newest lines.
+void BM_RunLoopTaped(benchmark::State& state) {
+    clsBenchMachine machine;
+    machine.keys.taping(true);
+    const int count = static_cast<int>(state.range(0));
+    if (!machine.ImportText(LoopListing(count))) {
+        state.SkipWithError("the loop listing does not read");
+        return;
+    }
+    RunFromA(state, machine, [count](const clsOrvane& engine) {
+        return engine.error() == 0 && engine.stackValue(0) == count;
+    });
+}
+BENCHMARK(BM_RunLoopTaped)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_RunQueensTaped(benchmark::State& state) {
+    clsBenchMachine machine;
+    machine.keys.taping(true);
+    if (!machine.LoadCard("queens.crd")) {
+        state.SkipWithError("queens.crd does not load");
+        return;
+    }
+    RunFromA(state, machine, [](const clsOrvane& engine) {
+        return engine.error() == 0 && engine.stackValue(0) == 876;
+    });
+}
+BENCHMARK(BM_RunQueensTaped)->Unit(benchmark::kMillisecond);
 
 // The accuracy-and-speed loop: X ends near 2500; its distance from 2500 is the error that
 // 2499 passes through six functions gathered.

@@ -77,6 +77,7 @@ void clsKeys::Configure() {
     blnProcessing = false;
     blnPaused = false;
     blnManual = true;
+    blnTrace = false;
     speed(Speed::Normal);
     machine.reset();
     machine.steps(224);
@@ -102,7 +103,10 @@ void clsKeys::Configure() {
 
 void clsKeys::Start(std::string strStateFile) {
     if (!strStateFile.empty()) {
+        // Read once, for the machine, the captions and the window's settings alike.
         clsIniFile document;
+        document.load(strStateFile);
+        ReadTraceOption(document);
         LoadStateFile(strStateFile, document);
         ReadSettings(document);
     }
@@ -122,7 +126,10 @@ bool clsKeys::ShutDown(std::string strStateFile) {
             extra.emplace_back("Registers", std::to_string(machine.registers()));
         }
     }
-    return !machine.backup(strStateFile, extra, ChangedSettings());
+    clsOrvane::FileKeys machineKeys = TraceOption();
+    for (auto& changed : ChangedSettings())
+        machineKeys.push_back(std::move(changed));
+    return !machine.backup(strStateFile, extra, machineKeys);
 }
 
 bool clsKeys::IsProgramCard(const std::string& strFile) {

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "clsHost.h"
+#include "clsTape.h"
 #include "modInstructions.h"
 #include "modKeyMap.h"
 
@@ -130,6 +131,23 @@ class clsKeys {
     // Program steps carried out by runs and SST since construction.
     int64_t stepsRun() const { return intStepsRun; }
 
+    // ---- The trace tape (tracing.cpp) -------------------------------------------------
+    // The Options window's "Trace program execution.": read from the state file at Start and
+    // written by ShutDown, where it is the key Trace of the Machine section, present only
+    // while the option is on.
+    bool trace() const { return blnTrace; }
+    void trace(bool value) { blnTrace = value; }
+    // Whether the codes carried out go on the tape: in the window while the option is on, in
+    // the command-line program with --tape. Off, the runner pays one test per step.
+    bool taping() const { return blnTaping; }
+    void taping(bool value) { blnTaping = value; }
+    clsTape& tape() { return paper; }
+    const clsTape& tape() const { return paper; }
+    // Each run stops after this many steps, as if a key had stopped it (0: no limit);
+    // `limited` tells whether a run has been stopped so.
+    void stepLimit(int64_t intSteps) { intStepLimit = intSteps; }
+    bool limited() const { return blnLimited; }
+
   private:
     // Dispatcher (dispatcher.cpp).
     void Perform(const Instruction& entry, std::string& strText);
@@ -140,6 +158,16 @@ class clsKeys {
     const std::string& ModeStatus() const;
     void Show(const std::string& strText);
     void EmptyStepAsStop();
+
+    // The trace tape (tracing.cpp).
+    void TapeKey(const Instruction& entry);
+    void TapeGoto(int intStep);
+    void TapeFlush();
+    void TapePause();
+    void TapeStart();
+    void TapeEnd(bool blnLimit);
+    void ReadTraceOption(const clsIniFile& document);
+    std::vector<std::pair<std::string, std::string>> TraceOption() const;
 
     // Storage, flag and display-format codes (storage.cpp).
     void CallRegister(RegisterOp regop, int16_t intRegister);
@@ -222,6 +250,15 @@ class clsKeys {
     std::array<std::string, 5> strUpper;
     std::array<bool, 5> blnCardLook{};
     int64_t intStepsRun = 0;
+
+    // The trace tape. `blnByHand` tells the codes keyed by hand (a press, or ExecuteKey called
+    // directly) from the steps of a program, which the runner and SST carry out.
+    bool blnTrace = false;
+    bool blnTaping = false;
+    bool blnByHand = true;
+    clsTape paper;
+    int64_t intStepLimit = 0;
+    bool blnLimited = false;
 };
 
 }  // namespace orvane

@@ -88,7 +88,12 @@ void clsKeys::SingleStep() {
     if (machine.run() && !blnHalted) {
         machine.busy(true);
         std::string strStep = machine.step();
+        if (blnTaping) paper.Step(machine.counter(), strStep);
+        const bool blnWasByHand = blnByHand;
+        blnByHand = false;
         ExecuteKey(strStep);
+        blnByHand = blnWasByHand;
+        if (blnTaping) TapeFlush();
         ++intStepsRun;
         machine.busy(false);
         machine.inc();

@@ -65,6 +65,7 @@ std::string clsKeys::ExecuteKey(std::string& strText) {
             if (!strRest.empty() && strRest.front() == '.') strRest.erase(0, 1);
             strText = ExecuteKey(strRest);
         }
+        if (blnTaping) TapeFlush();
     }
 
     // A nested call, or the end of a pause, has cleared the flag and refreshed already.
@@ -75,6 +76,7 @@ std::string clsKeys::ExecuteKey(std::string& strText) {
 }
 
 void clsKeys::Perform(const Instruction& entry, std::string& strText) {
+    if (blnTaping && blnByHand) TapeKey(entry);
     switch (entry.act) {
         case Action::Prefix:
             return;  // waits for more keys
@@ -173,6 +175,7 @@ void clsKeys::Perform(const Instruction& entry, std::string& strText) {
             Record(entry);
             machine.pse();
             strText.clear();
+            if (blnTaping) TapePause();
             Pause();
             return;
         case Action::Review:
@@ -238,6 +241,7 @@ void clsKeys::GotoStep(std::string& strText) {
         return;
     }
     if (intCount == intDigits || intValue > intSteps) {
+        if (blnTaping) TapeGoto(intValue);
         machine.counter(static_cast<int16_t>(intValue));
         EmptyStepAsStop();
         strText.clear();

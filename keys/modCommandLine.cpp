@@ -2,6 +2,7 @@
 #include "modCommandLine.h"
 
 #include <cctype>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +42,8 @@ constexpr const char* Usage =
     "  --speed SPEED       normal, fast or very-fast (time is virtual)\n"
     "  --comma             \",\" is the decimal separator\n"
     "  --trace             print every display text with its virtual time in ms\n"
+    "  --tape              print the trace tape: a line for every code carried out\n"
+    "  --max-steps N       stop a run after N program steps (exit status 3)\n"
     "  --dump              print the stack, registers, flags and program after the display\n"
     "  --list              print the listing of the program after the display\n"
     "  -h, --help          print this help\n"
@@ -61,6 +64,8 @@ struct Options {
     Speed speed = Speed::Normal;
     bool blnComma = false;
     bool blnTrace = false;
+    bool blnTape = false;
+    int64_t intMaxSteps = 0;
     bool blnDump = false;
     bool blnList = false;
     bool blnHelp = false;
@@ -78,6 +83,13 @@ bool Readable(const std::string& strFile) {
     if (!std::filesystem::is_regular_file(strFile, error)) return false;
     std::ifstream file(strFile, std::ios::binary);
     return file.good();
+}
+
+// A whole number from 1 in plain digits.
+bool StepCount(const std::string& strCount, int64_t& intCount) {
+    const char* strEnd = strCount.data() + strCount.size();
+    const auto [stop, error] = std::from_chars(strCount.data(), strEnd, intCount);
+    return error == std::errc() && stop == strEnd && intCount > 0;
 }
 
 // Parses the arguments; the reason for an argument error goes to strError.
@@ -124,6 +136,15 @@ std::optional<Options> Parse(const std::vector<std::string>& args, std::string& 
                 options.blnComma = true;
             } else if (strArg == "--trace" && blnFlag) {
                 options.blnTrace = true;
+            } else if (strArg == "--tape" && blnFlag) {
+                options.blnTape = true;
+            } else if (strArg == "--max-steps") {
+                std::string strCount;
+                if (!value(strCount)) return std::nullopt;
+                if (!StepCount(strCount, options.intMaxSteps)) {
+                    strError = "--max-steps takes a number of steps from 1: " + strCount;
+                    return std::nullopt;
+                }
             } else if (strArg == "--dump" && blnFlag) {
                 options.blnDump = true;
             } else if (strArg == "--list" && blnFlag) {
@@ -285,6 +306,11 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     clsKeys keys(engine, host);
     keys.Configure();
     keys.speed(options.speed);
+    keys.stepLimit(options.intMaxSteps);
+    if (options.blnTape) {
+        keys.taping(true);
+        keys.tape().onLine = [&out](const std::string& strLine) { out << strLine << '\n'; };
+    }
     if (options.blnState) engine.stateFile(options.strState);
     keys.Start(options.blnState ? options.strState : std::string());
 
@@ -307,8 +333,15 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         std::string strNone;
         keys.ExecuteKey(strNone);
     }
-    for (int16_t intCode : options.keys)
+    for (int16_t intCode : options.keys) {
         Click(keys, host, intCode);
+        if (keys.limited()) {
+            // The keys after it would act on a program stopped halfway.
+            err << "orvane-cli: the run was stopped after " << options.intMaxSteps
+                << " steps (--max-steps)\n";
+            break;
+        }
+    }
 
     const std::string strDisplay = keys.text();
     if (options.blnSave) {
@@ -323,7 +356,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (options.blnList) out << ProgramListing(engine);
     if (options.blnState) keys.ShutDown(options.strState);
     out.flush();
-    return blnFailed ? 1 : 0;
+    if (blnFailed) return 1;
+    return keys.limited() ? 3 : 0;
 }
 
 }  // namespace orvane

@@ -33,7 +33,11 @@ void clsKeys::ButtonDown(int16_t intCode, int16_t intButton, int16_t intShift) {
                             : intShift == 1 ? "31 "
                                             : nullptr;
     if (strPrefix != nullptr) strKeys.insert(strKeys.size() - 3, strPrefix);
+    // Also a key pressed during a program's pause is a key by hand.
+    const bool blnWasByHand = blnByHand;
+    blnByHand = true;
     strKeys = ExecuteKey(strKeys);
+    blnByHand = blnWasByHand;
     host.yield();
 }
 

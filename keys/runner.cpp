@@ -35,6 +35,12 @@ void clsKeys::RunProgram() {
             host.yield();
         }
         machine.busy(true);
+        // The steps of the run are no keys by hand, also when a key by hand started it.
+        const bool blnWasByHand = blnByHand;
+        blnByHand = false;
+        if (blnTaping) TapeStart();
+        int64_t intLeft = intStepLimit > 0 ? intStepLimit : -1;  // -1 never counts down to 0
+        bool blnLimit = false;
         int16_t intFrame = 4;
         // A switch to PRGM stops the run before the next step: a running program must never
         // record its own steps.
@@ -42,8 +48,16 @@ void clsKeys::RunProgram() {
                !blnHalted) {
             EmptyStepAsStop();
             std::string strStep = machine.step();
+            // ExecuteKey completes the step's line with X once the code has been carried out.
+            if (blnTaping) paper.Step(machine.counter(), strStep);
             ExecuteKey(strStep);  // a step holding only a prefix does nothing
             ++intStepsRun;
+            if (--intLeft == 0 && machine.busy() && machine.error() == 0 && !blnHalted) {
+                // As a key would: the run, which would go on, stops after this step.
+                blnLimit = true;
+                blnLimited = true;
+                machine.busy(false);
+            }
             if (intStepDelay > 0 && machine.busy() && !blnHalted) {
                 switch (intFrame) {
                     case 4:
@@ -68,6 +82,8 @@ void clsKeys::RunProgram() {
             }
             if (machine.counter() != 0) machine.inc();
         }
+        if (blnTaping) TapeEnd(blnLimit);
+        blnByHand = blnWasByHand;
         blnManual = true;
     }
     EmptyStepAsStop();

@@ -9,6 +9,7 @@
 #include "frmProgram.h"
 #include "frmRegisters.h"
 #include "frmStack.h"
+#include "frmTrace.h"
 
 namespace orvane {
 
@@ -22,6 +23,9 @@ clsPanelWindows::clsPanelWindows(frmOrvane& main)
     programItem = new QAction(QStringLiteral("&Program"), this);
     main.AddMenuItem(programItem);
     connect(programItem, &QAction::triggered, this, &clsPanelWindows::Program);
+    traceItem = new QAction(QStringLiteral("&Trace"), this);
+    main.AddMenuItem(traceItem);
+    connect(traceItem, &QAction::triggered, this, [this] { Trace(true); });
     main.SideWindows(this);
 }
 
@@ -65,10 +69,23 @@ frmProgram& clsPanelWindows::program() {
     return *programWindow;
 }
 
+frmTrace& clsPanelWindows::trace() {
+    if (!traceWindow) {
+        traceWindow = new frmTrace(window);
+        connect(traceWindow, &frmSideWindow::closedByUser, this, [this] { Trace(false); });
+    }
+    return *traceWindow;
+}
+
 void clsPanelWindows::Options() {
-    options().showPanelSettings(window.engine().continuous(), window.PanelSize(),
-                                window.PanelSizeFixed());
-    options().command(window.keys(), window);
+    // The boxes show the options as they stand: the state file, the menu item and the trace
+    // window's close button change the trace option too.
+    frmOptions& shown = options();
+    shown.showPanelSettings(window.engine().continuous(), window.PanelSize(),
+                            window.PanelSizeFixed());
+    shown.ctlDebug()->setChecked(window.keys().trace());
+    shown.command(window.keys(), window);
+    if (!window.Closing()) Trace(shown.traceWanted());
 }
 
 void clsPanelWindows::About() {
@@ -77,17 +94,36 @@ void clsPanelWindows::About() {
 
 void clsPanelWindows::Program() {
     frmProgram& shown = program();
-    if (!shown.placed()) {
-        // Clear of the side windows that have a place of their own already.
-        const frmSideWindow* sides[] = {stackWindow, registersWindow};
-        std::vector<QRect> taken;
-        for (const frmSideWindow* side : sides) {
-            if (side != nullptr && side->placed()) taken.push_back(side->frameGeometry());
-        }
-        shown.place(taken);
-    }
+    // Clear of the side windows that have a place of their own already.
+    if (!shown.placed()) shown.place(Taken(&shown));
     shown.show();
     shown.raise();
+}
+
+void clsPanelWindows::Trace(bool blnOn) {
+    clsKeys& keys = window.keys();
+    keys.trace(blnOn);
+    keys.taping(blnOn);
+    if (optionsWindow) optionsWindow->ctlDebug()->setChecked(blnOn);
+    if (!blnOn) {
+        if (traceWindow) traceWindow->hide();
+        return;
+    }
+    frmTrace& shown = trace();
+    if (!shown.placed()) shown.place(Taken(&shown));
+    shown.show();
+    shown.raise();
+}
+
+std::vector<QRect> clsPanelWindows::Taken(const QWidget* except) const {
+    const frmSideWindow* sides[] = {stackWindow, registersWindow, programWindow, traceWindow};
+    std::vector<QRect> taken;
+    for (const frmSideWindow* side : sides) {
+        if (side != nullptr && side != except && side->placed()) {
+            taken.push_back(side->frameGeometry());
+        }
+    }
+    return taken;
 }
 
 void clsPanelWindows::Restore() {
@@ -95,6 +131,7 @@ void clsPanelWindows::Restore() {
     if (optionsWindow) optionsWindow->showSideWindows();
     if (blnProgramAway && programWindow) programWindow->show();
     blnProgramAway = false;
+    if (window.keys().trace()) Trace(true);
 }
 
 void clsPanelWindows::Hide() {
@@ -104,6 +141,7 @@ void clsPanelWindows::Hide() {
         registersWindow->hide();
         stackWindow->hide();
     }
+    if (traceWindow) traceWindow->hide();
     if (!programWindow) return;
     // Set only: a second hide, with the window already away, must not forget it.
     if (programWindow->isVisible()) blnProgramAway = true;
@@ -118,12 +156,14 @@ void clsPanelWindows::Close() {
         stackWindow->closeForGood();
     }
     if (programWindow) programWindow->closeForGood();
+    if (traceWindow) traceWindow->closeForGood();
 }
 
 void clsPanelWindows::Refresh(clsOrvane& engine) {
     if (stackWindow) RefreshSideWindows(engine, *registersWindow, *stackWindow);
     // Nothing more than this test while the program window is hidden (or not yet built).
     if (programWindow && programWindow->isVisible()) programWindow->refresh(engine);
+    if (traceWindow && traceWindow->isVisible()) traceWindow->refresh();
 }
 
 }  // namespace orvane

@@ -1,6 +1,7 @@
 // The windows around the calculator, as the main window asks for them (clsSideWindows): the
-// stack and registers windows, the Options window over them, the About window, and the
-// program window with its panel-menu item "&Program" (before "&Exit"). Made once over the
+// stack and registers windows, the Options window over them, the About window, the program
+// window with its panel-menu item "&Program" and the trace window with its item "&Trace" (both
+// before "&Exit"). Made once over the
 // main window, whose children they become, and handed to it at once. The windows are built
 // the first time they are needed, not at start; only the Options window shows the stack and
 // registers windows, so they come with it. Until it exists nothing is ticked in it, and a
@@ -13,6 +14,8 @@
 
 #include <QAction>
 #include <QObject>
+#include <QRect>
+#include <vector>
 
 #include "clsSideWindows.h"
 
@@ -24,6 +27,7 @@ class frmOptions;
 class frmProgram;
 class frmRegisters;
 class frmStack;
+class frmTrace;
 
 class clsPanelWindows : public QObject, public clsSideWindows {
     Q_OBJECT
@@ -40,16 +44,26 @@ class clsPanelWindows : public QObject, public clsSideWindows {
 
     // The panel menu's "&Program": the program window shown, placed the first time.
     void Program();
+    // The trace option turned on or off, as the Options window, the panel menu's "&Trace"
+    // (on) and the trace window's close button (off) turn it: the keys put the codes they
+    // carry out on the tape or stop, and the trace window shows (placed the first time) or
+    // hides. While the option is on the window comes back with the main window, also at
+    // start-up when the state file has kept the option.
+    void Trace(bool blnOn);
 
     // Built on first use.
     frmStack& stack();
     frmRegisters& registers();
     frmOptions& options();
     frmProgram& program();
+    frmTrace& trace();
     QAction* mnuProgram() const { return programItem; }
+    QAction* mnuTrace() const { return traceItem; }
 
   private:
     void BuildSideWindows();
+    // Where the side windows placed so far stand, but for `except`.
+    std::vector<QRect> Taken(const QWidget* except) const;
 
     frmOrvane& window;
     clsFocusKeeper* keeper;  // owned by the main window
@@ -57,7 +71,9 @@ class clsPanelWindows : public QObject, public clsSideWindows {
     frmRegisters* registersWindow = nullptr;
     frmOptions* optionsWindow = nullptr;
     frmProgram* programWindow = nullptr;
+    frmTrace* traceWindow = nullptr;
     QAction* programItem = nullptr;
+    QAction* traceItem = nullptr;
     bool blnProgramAway = false;  // hidden with the main window, to come back with it
 };
 

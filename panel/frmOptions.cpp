@@ -48,12 +48,10 @@ frmOptions::frmOptions(frmStack& stackWindow, frmRegisters& registersWindow, QWi
     displays[0]->setChecked(stack.isVisible());
     displays[1]->setChecked(registers.isVisible());
 
-    // Programs cannot be traced; the box only shows that.
     frames[2] = new QGroupBox(QStringLiteral("Debug"), this);
     PlaceTwips(*frames[2], 2640, 1320, 2362, 775);
     debug = new QCheckBox(QStringLiteral("Trace program execution."), frames[2]);
     PlaceTwips(*debug, 120, 338, 2200, 200);
-    debug->setEnabled(false);
 
     BuildPanelFrame();
 

@@ -1,6 +1,9 @@
-// The Options window: the running speed of stored programs and whether the stack and
-// registers windows are shown, which live for the run and are not saved; and the Panel
-// frame's continuous memory and panel size, which the state file keeps. The window is created once,
+// The Options window: the running speed of stored programs, whether the stack and registers
+// windows are shown, whether programs are traced, and the Panel frame's continuous memory and
+// panel size. Its controls are the only record of the speed and the two windows; they live
+// for the run and are not saved. The trace option lives in the keystroke layer, which keeps it
+// in the state file with the panel's size; the main window's side windows tick the boxes from
+// them before each showing and apply the trace box afterwards. The window is created once,
 // hidden between uses, and closed for good only when the main window shuts down.
 //
 // The main window wires it in like this: it creates the two side windows and then this window
@@ -36,6 +39,7 @@ class frmOptions : public QDialog {
     Speed speed() const;
     bool stackWanted() const { return ctlDisplay(0)->isChecked(); }
     bool registersWanted() const { return ctlDisplay(1)->isChecked(); }
+    bool traceWanted() const { return debug->isChecked(); }
 
     // The Options command: shows the window modally and, once the user has hidden it again,
     // applies the settings (`apply`) and gives the focus back to `main`. The panel menu's

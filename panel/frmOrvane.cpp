@@ -99,6 +99,8 @@ bool frmOrvane::Start(const QString& strState, bool blnSingleCopy) {
     PlaceBottomRight(*this);
     activateWindow();
     setFocus();
+    // The side windows that the state file asks for: the trace window, when tracing was on.
+    if (side != nullptr) side->Restore();
     return true;
 }
 

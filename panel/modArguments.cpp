@@ -22,6 +22,8 @@ const char* const WindowUsage =
     "  --screenshot PNG    after the keys and any program they start have ended, save\n"
     "                      a picture of the panel and quit; without --state no state\n"
     "                      file is read or written\n"
+    "  --max-steps N       with --screenshot: stop a run after N program steps, take\n"
+    "                      the picture and end with exit status 3\n"
     "  -h, --help          print this help\n"
     "  --version           print the version\n";
 
@@ -125,10 +127,25 @@ std::optional<WindowArguments> ParseArguments(const QStringList& args, QString& 
         } else if (strArg == QLatin1String("--screenshot")) {
             if (!value()) return std::nullopt;
             result.strScreenshot = strValue;
+        } else if (strArg == QLatin1String("--max-steps")) {
+            if (!value()) return std::nullopt;
+            bool blnNumber = false;
+            result.intMaxSteps = strValue.toLongLong(&blnNumber);
+            if (!blnNumber || result.intMaxSteps < 1 || !strValue[0].isDigit()) {
+                strError =
+                    QStringLiteral("--max-steps takes a number of steps from 1: ") + strValue;
+                return std::nullopt;
+            }
         } else {
             strError = QStringLiteral("unknown option: ") + args[i];
             return std::nullopt;
         }
+    }
+    // Without a picture to take, the window would stay open with the run stopped halfway.
+    if (result.intMaxSteps > 0 && result.strScreenshot.isEmpty() && !result.blnHelp &&
+        !result.blnVersion) {
+        strError = QStringLiteral("--max-steps works with --screenshot only");
+        return std::nullopt;
     }
     return result;
 }

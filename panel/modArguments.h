@@ -18,8 +18,9 @@ struct WindowArguments {
     QString strLoad;            // --load FILE, or the one FILE argument
     std::vector<int16_t> keys;  // --keys "CODES"
     std::optional<Speed> speed;
-    double dblZoom = 0;     // --zoom FACTOR; 0 when not given
-    QString strScreenshot;  // --screenshot PNG
+    double dblZoom = 0;       // --zoom FACTOR; 0 when not given
+    QString strScreenshot;    // --screenshot PNG
+    int64_t intMaxSteps = 0;  // --max-steps N, with --screenshot; 0 when not given
     bool blnHelp = false;
     bool blnVersion = false;
 };

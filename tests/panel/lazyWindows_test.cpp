@@ -1,5 +1,5 @@
-// The side windows (Options, program, stack, registers) and the two menus are built when first
-// needed, once, and the main window works the same before they exist: keys refresh the side
+// The side windows (Options, program, trace, stack, registers) and the two menus are built when
+// first needed, once, and the main window works the same before they exist: keys refresh the side
 // windows, the tray hides them and brings back none, and the shut-down closes what there is.
 #include "clsPanelWindows.h"
 #include "frmOptions.h"
@@ -49,8 +49,8 @@ class LazyWindows : public WindowTest {
 };
 
 TEST_F(LazyWindows, NoneIsBuiltAtStart) {
-    for (const char* strClass :
-         {"orvane::frmOptions", "orvane::frmProgram", "orvane::frmStack", "orvane::frmRegisters"})
+    for (const char* strClass : {"orvane::frmOptions", "orvane::frmProgram", "orvane::frmStack",
+                                 "orvane::frmRegisters", "orvane::frmTrace"})
         EXPECT_EQ(Built(strClass), 0) << strClass;
     // The menu is complete all the same.
     EXPECT_TRUE(window->mnuMenu(2)->isEnabled());
@@ -65,12 +65,13 @@ TEST_F(LazyWindows, TheMenusAreMadeWhenFirstNeededAndKnowWhatCameBefore) {
     window->mnuAlternate(0)->trigger();
     EXPECT_FALSE(window->mnuAlternate(0)->isEnabled());
 
-    // The panel menu, made after the side windows: its own items and Program before Exit.
+    // The panel menu, made after the side windows: its own items, Program and Trace before
+    // Exit.
     QStringList captions;
     for (QAction* action : window->mnuMain(1)->actions())
         captions << action->text();
-    EXPECT_EQ(captions,
-              QStringList({"&Reset", "&Load", "&Options", "&About", "&Program", "&Exit"}));
+    EXPECT_EQ(captions, QStringList({"&Reset", "&Load", "&Options", "&About", "&Program", "&Trace",
+                                     "&Exit"}));
     EXPECT_TRUE(window->mnuMenu(2)->isEnabled());
     EXPECT_EQ(Built("QMenu"), 2);
 }
@@ -81,8 +82,8 @@ TEST_F(LazyWindows, KeysTheTrayAndTheShutDownWorkBeforeAny) {
     EXPECT_EQ(Display(), " 5.00");
     window->Exit();
     EXPECT_TRUE(window->Closing());
-    for (const char* strClass :
-         {"orvane::frmOptions", "orvane::frmProgram", "orvane::frmStack", "orvane::frmRegisters"})
+    for (const char* strClass : {"orvane::frmOptions", "orvane::frmProgram", "orvane::frmStack",
+                                 "orvane::frmRegisters", "orvane::frmTrace"})
         EXPECT_EQ(Built(strClass), 0) << strClass;
 }
 

@@ -612,11 +612,15 @@ TEST_F(SideWindows, OptionsTextsFitTheirButtons) {
     options.hide();
 }
 
-TEST_F(SideWindows, TraceCannotBeTicked) {
+TEST_F(SideWindows, TraceCanBeTickedAndUnticked) {
     options.show();
-    EXPECT_FALSE(options.ctlDebug()->isEnabled());
+    EXPECT_TRUE(options.ctlDebug()->isEnabled());
+    EXPECT_FALSE(options.traceWanted());
     Press(options.ctlDebug());
-    EXPECT_FALSE(options.ctlDebug()->isChecked());
+    EXPECT_TRUE(options.ctlDebug()->isChecked());
+    EXPECT_TRUE(options.traceWanted());
+    Press(options.ctlDebug());
+    EXPECT_FALSE(options.traceWanted());
     options.hide();
 }
 

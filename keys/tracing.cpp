@@ -1,0 +1,96 @@
+// What the dispatcher and the runner tell the trace tape, and the trace option in the state
+// file. Every call here is behind a test of `blnTaping`, so a calculator that does not trace
+// pays nothing more.
+#include <cctype>
+#include <charconv>
+#include <cstdio>
+
+#include "clsKeys.h"
+#include "clsOrvane.h"
+#include "modFile.h"
+
+namespace orvane {
+
+namespace {
+
+constexpr const char* TraceKey = "Trace";
+
+// "True" in any letter case, or a whole number other than 0, as the state file's other
+// switches are read.
+bool IsTrue(std::string strValue) {
+    for (char& c : strValue)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (strValue == "true") return true;
+    long intValue = 0;
+    const char* strEnd = strValue.data() + strValue.size();
+    const auto [stop, error] = std::from_chars(strValue.data(), strEnd, intValue);
+    return error == std::errc() && stop == strEnd && intValue != 0;
+}
+
+}  // namespace
+
+void clsKeys::TapeKey(const Instruction& entry) {
+    // Codes recorded in PRGM mode are not carried out; A to E and f a to f e go on as the
+    // code they stand for; SST puts the step it runs on the tape; the switches are no codes.
+    if (!machine.run()) return;
+    switch (entry.act) {
+        case Action::Prefix:
+        case Action::UserKey:
+        case Action::UserFunction:
+        case Action::SingleStep:
+        case Action::Off:
+        case Action::On:
+        case Action::Prgm:
+        case Action::Run:
+            return;
+        default:
+            paper.Key(entry.strStored);
+    }
+}
+
+void clsKeys::TapeGoto(int intStep) {
+    if (!blnByHand || !machine.run()) return;
+    char strName[24];
+    std::snprintf(strName, sizeof strName, "GTO . %03d", intStep);
+    paper.Key({}, strName);
+}
+
+void clsKeys::TapeFlush() {
+    if (paper.pending()) paper.Flush(machine.output());
+}
+
+void clsKeys::TapePause() {
+    TapeFlush();
+    // A PSE keyed by hand pauses no program.
+    if (!blnByHand && machine.run()) paper.Pause();
+}
+
+void clsKeys::TapeStart() {
+    // The key that started the run goes first.
+    TapeFlush();
+    paper.Start(machine.counter());
+}
+
+void clsKeys::TapeEnd(bool blnLimit) {
+    TapeFlush();
+    if (machine.error() != 0) {
+        paper.Error();
+    } else {
+        paper.Stop(machine.counter(), blnLimit);
+    }
+}
+
+void clsKeys::ReadTraceOption(const clsIniFile& document) {
+    // Only from a file that the machine reads too; a missing file leaves the option alone.
+    if (!document.read("Machine", "Simulator", "").starts_with(ProductName)) return;
+    blnTrace = IsTrue(document.read("Machine", TraceKey, ""));
+}
+
+std::vector<std::pair<std::string, std::string>> clsKeys::TraceOption() const {
+    // Only while it is on: a file written without it is byte for byte what it always was,
+    // and a reader that does not know the key passes it by.
+    if (!blnTrace) return {};
+    return {{TraceKey, "True"}};
+}
+
+}  // namespace orvane
