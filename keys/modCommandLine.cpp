@@ -51,7 +51,8 @@ constexpr const char* Usage =
     "\n"
     "Exit status: 0 when everything asked for worked; 1 when a load, import, save or\n"
     "state write failed or was refused, or the state file is in use by another running\n"
-    "copy (the message is on standard error); 2 for bad arguments.\n";
+    "copy (the message is on standard error); 2 for bad arguments; 3 when --max-steps\n"
+    "stopped a run.\n";
 
 struct Options {
     std::string strState;
