@@ -14,10 +14,7 @@
 #include "modNumber.h"
 #include "modPicture.h"
 #include "modSignals.h"
-
-#ifndef ORVANE_VERSION
-#define ORVANE_VERSION "0.0.0"
-#endif
+#include "orvaneVersion.h"
 
 namespace {
 
@@ -56,7 +53,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvane"));
-    QApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
+    QApplication::setApplicationVersion(QString::fromLatin1(orvane::ProgramVersion));
     QApplication::setDesktopFileName(QStringLiteral("orvane"));
     // The window ends the program when it shuts down, not when it hides in the tray.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -74,7 +71,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (args.blnVersion) {
-        Print(stdout, QStringLiteral("orvane " ORVANE_VERSION "\n"));
+        Print(stdout, QStringLiteral("orvane %1\n").arg(QLatin1String(orvane::ProgramVersion)));
         return 0;
     }
     if (!args.strLoad.isEmpty() && !Readable(args.strLoad)) {

@@ -39,13 +39,13 @@ inline constexpr const char* ProductName = "Orvane";
 // the dispatcher checks against `registers` before it calls the operation (see
 // clsOrvane::indirect).
 struct IndirectAddress {
-    int16_t number = 0;        // integer part of |I| rounded to 10 digits
-    double roundedCheck = 0;   // |I| rounded to the nearest integer: STO (i), STO- (i), RCL (i)
-    double numberCheck = 0;    // the register number itself: STO+ x / (i), ISZ (i), DSZ (i)
+    int16_t number = 0;       // integer part of |I| rounded to 10 digits
+    double roundedCheck = 0;  // |I| rounded to the nearest integer: STO (i), STO- (i), RCL (i)
+    double numberCheck = 0;   // the register number itself: STO+ x / (i), ISZ (i), DSZ (i)
 };
 
 class clsOrvane {
-public:
+  public:
     using MessageHandler = std::function<void(const std::string&)>;
 
     clsOrvane();
@@ -250,6 +250,9 @@ public:
     // Both return true when nothing was written or read; messages go to the handler.
     bool backup(std::string& strFile);
     bool restore(std::string& strFile);
+    // The same for a file's contents already read, as a file of the kind "ini", "crd" or
+    // "prg" would give them.
+    bool restore(const class clsIniFile& file, const std::string& strKind);
     void onMessage(MessageHandler handler) { messageHandler = std::move(handler); }
     // The state file that an empty name stands for.
     const std::string& stateFile() const { return strStateFile; }
@@ -277,12 +280,12 @@ public:
     std::string FormatEngineering(double value, int16_t decimals, int16_t width) const;
     std::string FormatStepLine(int16_t number, const std::string& strCode) const;
 
-private:
+  private:
     // Shared endings of the operations.
-    void EndEntry();           // the four entry flags false
-    void EndOperation();       // stack lift true and the entry flags false
+    void EndEntry();                // the four entry flags false
+    void EndOperation();            // stack lift true and the entry flags false
     void DropStack(double result);  // X = result, Y = Z, Z = T
-    void LiftStack();          // T = Z, Z = Y, Y = X
+    void LiftStack();               // T = Z, Z = Y, Y = X
     void RestartRandom();
     double EntryValue() const;  // X as the entry texts denote it
     bool ValidRegister(double number) const;
@@ -294,10 +297,11 @@ private:
     int16_t PopReturn();
     int16_t SkipUnless(bool condition);  // the tests: a false condition skips the next step
     int16_t CountLoop(int16_t number, bool (*count)(double& value));  // isz, dsz, isg, dse
-    int16_t ShowStatistic(int16_t failure, double y, double x);  // lr, r and the estimates
+    int16_t ShowStatistic(int16_t failure, double y, double x);       // lr, r and the estimates
 
     // State and card files (statefile.cpp).
     bool RestoreFile(std::string& strFile);  // restore without its common ending
+    bool RestoreContents(const class clsIniFile& file, const std::string& strKind);
     std::string BackupText(const std::string& strKind) const;
     void RestoreMachine(const class clsIniFile& file);
     void RestoreRegisters(const class clsIniFile& file);

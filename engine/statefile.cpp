@@ -247,6 +247,17 @@ bool clsOrvane::restore(std::string& strFile) {
     return failed;
 }
 
+bool clsOrvane::restore(const clsIniFile& file, const std::string& strKind) {
+    bool failed = true;
+    if (IsFileKind(strKind))
+        failed = RestoreContents(file, strKind);
+    else
+        Tell("Invalid file type.");
+    EndOperation();
+    blnAdvanceStep = true;
+    return failed;
+}
+
 bool clsOrvane::RestoreFile(std::string& strFile) {
     if (strFile.empty()) strFile = strStateFile.empty() ? DefaultStateFile() : strStateFile;
     const std::string kind = FileExtension(strFile);
@@ -262,6 +273,10 @@ bool clsOrvane::RestoreFile(std::string& strFile) {
         if (blnContinuous && kind != "ini") Tell("File not found.");
         return true;
     }
+    return RestoreContents(file, kind);
+}
+
+bool clsOrvane::RestoreContents(const clsIniFile& file, const std::string& kind) {
     // An unreadable file reads as empty and is refused here with the foreign ones.
     if (!std::string_view(file.read("Machine", "Simulator", "")).starts_with(ProductName)) {
         Tell("This program or data file was not created \nfor use with this simulator.");

@@ -14,10 +14,7 @@
 #include "clsVirtualHost.h"
 #include "modListing.h"
 #include "modNumber.h"
-
-#ifndef ORVANE_VERSION
-#define ORVANE_VERSION "0.0.0"
-#endif
+#include "orvaneVersion.h"
 
 namespace orvane {
 
@@ -247,7 +244,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return 0;
     }
     if (options.blnVersion) {
-        out << "orvane-cli " << ORVANE_VERSION << "\n";
+        out << "orvane-cli " << ProgramVersion << "\n";
         return 0;
     }
 

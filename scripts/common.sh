@@ -4,10 +4,15 @@ set -euo pipefail
 ORVANE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ORVANE_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libpng-dev libgtest-dev
                  libgmock-dev libbenchmark-dev fonts-dejavu-core)
+# The checks of scripts/test: the fuzz target (clang with libFuzzer), the format, clang-tidy.
+ORVANE_CHECK_PACKAGES=(clang libclang-rt-14-dev clang-format clang-tidy)
 
+# Installs the packages named, or the build's packages when none are named.
 install_missing() {
     local missing=()
-    for package in "${ORVANE_PACKAGES[@]}"; do
+    local packages=("$@")
+    [ ${#packages[@]} -gt 0 ] || packages=("${ORVANE_PACKAGES[@]}")
+    for package in "${packages[@]}"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
             missing+=("$package")
     done
@@ -23,4 +28,10 @@ build_preset() {
     cd "$ORVANE_ROOT"
     cmake --preset "$1" >/dev/null
     cmake --build --preset "$1"
+}
+
+# Every C++ source and header of the project, one per line, relative to the root.
+project_sources() {
+    cd "$ORVANE_ROOT"
+    find support engine keys panel app tests bench -name '*.cpp' -o -name '*.h' | sort
 }

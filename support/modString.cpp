@@ -8,13 +8,12 @@ std::string StrField(std::string_view text, std::string_view delimiter, int16_t 
     if (n <= 0) return {};
     std::size_t start = 0;
     for (int field = 1; start <= text.size(); ++field) {
-        const std::size_t found = delimiter.empty() ? std::string_view::npos
-                                                    : text.find(delimiter, start);
+        const std::size_t found =
+            delimiter.empty() ? std::string_view::npos : text.find(delimiter, start);
         // A trailing delimiter makes no extra field.
         if (field == n) {
-            return std::string(text.substr(start, found == std::string_view::npos
-                                                      ? std::string_view::npos
-                                                      : found - start));
+            return std::string(text.substr(
+                start, found == std::string_view::npos ? std::string_view::npos : found - start));
         }
         if (found == std::string_view::npos) break;
         start = found + delimiter.size();
@@ -23,7 +22,9 @@ std::string StrField(std::string_view text, std::string_view delimiter, int16_t 
     return {};
 }
 
-std::string StrReverse(std::string_view text) { return std::string(text.rbegin(), text.rend()); }
+std::string StrReverse(std::string_view text) {
+    return std::string(text.rbegin(), text.rend());
+}
 
 namespace {
 
