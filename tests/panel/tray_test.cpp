@@ -85,7 +85,9 @@ TEST_F(WindowTest, TheIconIsShownAtTheStartOnlyWhereThereIsANotificationArea) {
         started.TrayAvailable(blnAvailable);
         ASSERT_TRUE(started.Start(QString()));
         EXPECT_EQ(started.trayIcon().Shown(), blnAvailable);
-        if (blnAvailable) EXPECT_EQ(started.trayIcon().ShownToolTip(), "Orvane");
+        if (blnAvailable) {
+            EXPECT_EQ(started.trayIcon().ShownToolTip(), "Orvane");
+        }
     }
 }
 

@@ -77,10 +77,15 @@ TEST(Helpers, Log10OfEveryPowerOfTenIsItsExponent) {
         EXPECT_EQ(Log10(c.x), c.expected) << c.x;
 }
 
+// Exact where the power of ten is a double (10^0 to 10^22), within rounding elsewhere.
 TEST(Helpers, Power10OfAWholeExponentIsTheDecimalPower) {
     for (int intExponent = -99; intExponent <= 99; ++intExponent) {
-        EXPECT_EQ(Power10(intExponent), std::stod("1e" + std::to_string(intExponent)))
-            << intExponent;
+        const double power = std::stod("1e" + std::to_string(intExponent));
+        if (intExponent >= 0 && intExponent <= 22) {
+            EXPECT_EQ(Power10(intExponent), power) << intExponent;
+        } else {
+            EXPECT_DOUBLE_EQ(Power10(intExponent), power) << intExponent;
+        }
     }
     EXPECT_NEAR(Power10(0.301029995664), 2, 1e-11);
 }
