@@ -16,10 +16,7 @@
 #include "modPicture.h"
 #include "modSignals.h"
 #include "modString.h"
-
-#ifndef ORVANE_VERSION
-#define ORVANE_VERSION "0.0.0"
-#endif
+#include "orvaneVersion.h"
 
 namespace {
 
@@ -44,7 +41,7 @@ bool Answered(const orvane::WindowArguments& args) {
         return true;
     }
     if (args.blnVersion) {
-        Print(stdout, QStringLiteral("orvane " ORVANE_VERSION "\n"));
+        Print(stdout, QStringLiteral("orvane %1\n").arg(QLatin1String(orvane::ProgramVersion)));
         return true;
     }
     return false;
@@ -99,7 +96,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvane"));
-    QApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
+    QApplication::setApplicationVersion(QString::fromLatin1(orvane::ProgramVersion));
     // The desktop entry's name, so that Wayland desktops find its icon.
     QApplication::setDesktopFileName(QStringLiteral("org.orvane.Orvane"));
     // The window ends the program when it shuts down, not when it hides in the tray.

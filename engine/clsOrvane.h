@@ -259,6 +259,9 @@ class clsOrvane {
     // The same with the file read once into `document` by the first call that needs it:
     // a load that reads the file twice and asks for its captions reads it only once.
     bool restore(std::string& strFile, class clsIniFile& document);
+    // The same for a file's contents already read, as a file of the kind "ini", "crd" or
+    // "prg" would give them.
+    bool restore(const class clsIniFile& file, const std::string& strKind);
     void onMessage(MessageHandler handler) { messageHandler = std::move(handler); }
     // The state file that an empty name stands for.
     const std::string& stateFile() const { return strStateFile; }
@@ -307,6 +310,7 @@ class clsOrvane {
 
     // State and card files (statefile.cpp).
     bool RestoreFile(std::string& strFile, class clsIniFile& file);  // without the ending
+    bool RestoreContents(const class clsIniFile& file, const std::string& strKind);
     bool Refused(const std::string& strFile, const class clsIniFile& file) const;
     bool KeepUnreadable(const std::string& strFile);
     bool IsStateFile(const std::string& strFile) const;

@@ -1,7 +1,8 @@
 // RoundSig with a short way for whole numbers, which running programs make all the time (loop
-// counters, register numbers, sums of whole numbers). RoundSig goes through the decimal text
-// of the value; a whole number of no more digits than are kept is its own rounding, so it can
-// skip that, and the result is the same.
+// counters, register numbers, sums of whole numbers). RoundSig first splits the value into its
+// 15 significant digits and their exponent (or goes through its decimal text where that fails);
+// a whole number of no more digits than are kept is its own rounding, so it can skip even that,
+// and the result is the same.
 #pragma once
 
 #include <array>

@@ -323,6 +323,17 @@ bool clsOrvane::Refused(const std::string& strFile, const clsIniFile& file) cons
     return false;
 }
 
+bool clsOrvane::restore(const clsIniFile& file, const std::string& strKind) {
+    bool failed = true;
+    if (IsFileKind(strKind))
+        failed = RestoreContents(file, strKind);
+    else
+        Tell("Invalid file type.");
+    EndOperation();
+    blnAdvanceStep = true;
+    return failed;
+}
+
 bool clsOrvane::RestoreFile(std::string& strFile, clsIniFile& file) {
     if (strFile.empty()) strFile = strStateFile.empty() ? DefaultStateFile() : strStateFile;
     const std::string kind = FileExtension(strFile);
@@ -341,6 +352,15 @@ bool clsOrvane::RestoreFile(std::string& strFile, clsIniFile& file) {
     if (Refused(strFile, file)) {
         // A state file that is there but cannot be read is kept, never written over.
         if (kind == "ini" && IsStateFile(strFile)) strUnreadableState = strFile;
+        return true;
+    }
+    return RestoreContents(file, kind);
+}
+
+bool clsOrvane::RestoreContents(const clsIniFile& file, const std::string& kind) {
+    // Contents that did not come through RestoreFile are refused here when foreign.
+    if (!std::string_view(file.read("Machine", "Simulator", "")).starts_with(ProductName)) {
+        Tell("This program or data file was not created \nfor use with this simulator.");
         return true;
     }
     if (kind == "ini") RestoreMachine(file);

@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "clsHost.h"
@@ -28,7 +29,9 @@ class clsVirtualHost : public clsHost {
     // Runs `event` at the first yield at or after `intTime` ms; events due together run in
     // the order they were scheduled.
     void at(int64_t intTime, std::function<void()> event);
-    void after(int64_t intDelay, std::function<void()> event) { at(intNow + intDelay, event); }
+    void after(int64_t intDelay, std::function<void()> event) {
+        at(intNow + intDelay, std::move(event));
+    }
     bool pending() const { return !events.empty(); }
 
     // Every text the display was given, with its time, while `blnRecord` is set.

@@ -17,10 +17,7 @@
 #include "modListing.h"
 #include "modNumber.h"
 #include "modString.h"
-
-#ifndef ORVANE_VERSION
-#define ORVANE_VERSION "0.0.0"
-#endif
+#include "orvaneVersion.h"
 
 namespace orvane {
 
@@ -271,7 +268,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return 0;
     }
     if (options.blnVersion) {
-        out << "orvane-cli " << ORVANE_VERSION << "\n";
+        out << "orvane-cli " << ProgramVersion << "\n";
         return 0;
     }
 

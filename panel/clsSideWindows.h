@@ -18,8 +18,8 @@ class clsSideWindows {
     // The panel menu's About command: the About window as a modal dialog.
     virtual void About() = 0;
 
-    // The main window came back from the notification area (and at start-up): show the side
-    // windows whose options are ticked.
+    // The main window came back from the notification area: show the side windows whose
+    // options are ticked.
     virtual void Restore() = 0;
     // The main window went to the notification area: hide the side windows ever shown.
     virtual void Hide() = 0;

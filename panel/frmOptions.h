@@ -6,7 +6,7 @@
 // them before each showing and apply the trace box afterwards. The window is created once,
 // hidden between uses, and closed for good only when the main window shuts down.
 //
-// The main window wires it in like this: it creates the two side windows and then this window
+// clsPanelWindows wires it in like this: it creates the two side windows and then this window
 // over them; the panel menu's "&Options" calls `command`; going to the notification area
 // calls `hideSideWindows`, coming back `showSideWindows`; the shut-down calls `closeForGood`.
 #pragma once

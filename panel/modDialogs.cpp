@@ -30,7 +30,7 @@ QString Chosen(QFileDialog& dialog, QString& strFolder) {
     if (dialog.exec() != QDialog::Accepted) return {};
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty()) return {};
-    const QString strFile = files.first().trimmed();
+    QString strFile = files.first().trimmed();  // not const: it is moved out
     if (!strFile.isEmpty()) strFolder = QFileInfo(strFile).absolutePath();
     return strFile;
 }

@@ -7,11 +7,7 @@
 
 #include "clsOrvane.h"
 #include "modNumber.h"
-
-// The version and build number come from the build (panel/CMakeLists.txt).
-#if !defined(ORVANE_VERSION) || !defined(ORVANE_BUILD)
-#error "ORVANE_VERSION and ORVANE_BUILD must be defined by the build"
-#endif
+#include "orvaneVersion.h"
 
 namespace orvane {
 
@@ -35,19 +31,28 @@ uint64_t MemoryFromSystem() {
 }  // namespace
 
 bool QuerySystem(SystemInfo& info) {
+    SystemAnswers answers;
+    answers.strKernel = QSysInfo::kernelVersion();
+    answers.strProduct = QSysInfo::productType();
+    answers.strPrettyName = QSysInfo::prettyProductName();
+    answers.strProductVersion = QSysInfo::productVersion();
+    answers.strArchitecture = QSysInfo::currentCpuArchitecture();
+    answers.intMemory = MemoryFromSystem();
+    return SystemInfoFrom(answers, info);
+}
+
+bool SystemInfoFrom(const SystemAnswers& answers, SystemInfo& info) {
     info = SystemInfo{};
-    const QString strKernel = QSysInfo::kernelVersion();
-    const QString strProduct = QSysInfo::productType();
-    if (strKernel.isEmpty() && strProduct == QLatin1String("unknown")) {
+    if (answers.strKernel.isEmpty() && answers.strProduct == QLatin1String("unknown")) {
         info.strName = Unknown;
         return true;
     }
-    info.strName = SystemName(QSysInfo::prettyProductName());
-    const QString strVersion = QSysInfo::productVersion();
-    if (strVersion != QLatin1String("unknown")) info.strVersion = strVersion;
-    info.strBuild = strKernel;
-    info.strServicePack = QSysInfo::currentCpuArchitecture();
-    info.intMemory = MemoryFromSystem();
+    info.strName = SystemName(answers.strPrettyName);
+    if (answers.strProductVersion != QLatin1String("unknown"))
+        info.strVersion = answers.strProductVersion;
+    info.strBuild = answers.strKernel;
+    info.strServicePack = answers.strArchitecture;
+    info.intMemory = answers.intMemory;
     return false;
 }
 
@@ -105,8 +110,8 @@ QString ProgramVersionLine(const QString& strProduct, const QString& strVersion,
 }
 
 QString ProgramVersionLine() {
-    return ProgramVersionLine(QString::fromLatin1(ProductName), QStringLiteral(ORVANE_VERSION),
-                              QStringLiteral(ORVANE_BUILD).toInt());
+    return ProgramVersionLine(QString::fromLatin1(ProductName), QString::fromLatin1(ProgramVersion),
+                              ProgramBuild);
 }
 
 QString MemoryText(uint64_t intBytes) {

@@ -24,6 +24,19 @@ struct SystemInfo {
 // holds "(Unknown)", empty texts and no memory.
 bool QuerySystem(SystemInfo& info);
 
+// The system's raw answers, as QSysInfo and /proc/meminfo give them.
+struct SystemAnswers {
+    QString strKernel;          // kernelVersion(): empty when the system does not answer
+    QString strProduct;         // productType(): "unknown" when the system does not answer
+    QString strPrettyName;      // prettyProductName()
+    QString strProductVersion;  // productVersion(): "unknown" when there is none
+    QString strArchitecture;    // currentCpuArchitecture()
+    uint64_t intMemory = 0;     // physical memory in bytes
+};
+
+// What QuerySystem makes of the answers: fills `info`, true when the system did not answer.
+bool SystemInfoFrom(const SystemAnswers& answers, SystemInfo& info);
+
 // Each asks the system through QuerySystem.
 QString OSName();
 QString OSVersion();

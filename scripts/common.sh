@@ -7,10 +7,15 @@ ORVANE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 ORVANE_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev
                  libpng-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
                  fonts-dejavu-extra appstream desktop-file-utils)
+# The checks of scripts/test: the fuzz target (clang with libFuzzer), the format, clang-tidy.
+ORVANE_CHECK_PACKAGES=(clang libclang-rt-14-dev clang-format clang-tidy)
 
+# Installs the packages named, or the build's packages when none are named.
 install_missing() {
     local missing=()
-    for package in "${ORVANE_PACKAGES[@]}"; do
+    local packages=("$@")
+    [ ${#packages[@]} -gt 0 ] || packages=("${ORVANE_PACKAGES[@]}")
+    for package in "${packages[@]}"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
             missing+=("$package")
     done
@@ -28,4 +33,10 @@ build_preset() {
     cmake --preset "$1" >/dev/null
     local targets=("${@:2}")
     cmake --build --preset "$1" ${targets[@]:+--target "${targets[@]}"}
+}
+
+# Every C++ source and header of the project, one per line, relative to the root.
+project_sources() {
+    cd "$ORVANE_ROOT"
+    find support engine keys panel app tests bench -name '*.cpp' -o -name '*.h' | sort
 }

@@ -6,15 +6,31 @@
 
 namespace orvane {
 
-int16_t MinInt(int16_t a, int16_t b) { return b < a ? b : a; }
-int16_t MaxInt(int16_t a, int16_t b) { return b >= a ? b : a; }
-double MinReal(double a, double b) { return a > b ? b : a; }
-double MaxReal(double a, double b) { return a > b ? a : b; }
+int16_t MinInt(int16_t a, int16_t b) {
+    return b < a ? b : a;
+}
+int16_t MaxInt(int16_t a, int16_t b) {
+    return b >= a ? b : a;
+}
+double MinReal(double a, double b) {
+    return a > b ? b : a;
+}
+double MaxReal(double a, double b) {
+    return a > b ? a : b;
+}
 
-double NaturalLog(double x) { return std::log(x); }
-double ArcTangent(double x) { return std::atan(x); }
-double Log10(double x) { return RoundSig(std::log(x) / std::log(10.0), 12); }
-double Power10(double x) { return std::pow(10.0, x); }
+double NaturalLog(double x) {
+    return std::log(x);
+}
+double ArcTangent(double x) {
+    return std::atan(x);
+}
+double Log10(double x) {
+    return RoundSig(std::log(x) / std::log(10.0), 12);
+}
+double Power10(double x) {
+    return std::pow(10.0, x);
+}
 
 double SafeSin(double angle) {
     const double q = angle / PI15;

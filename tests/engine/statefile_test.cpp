@@ -882,5 +882,31 @@ TEST_F(StateFileTest, DamagedFilesAreRefusedOrReadSoundly) {
     EXPECT_EQ(seen, static_cast<int>(Corpus().size()));
 }
 
+// A file's contents already read restore as the file itself does: a backup of each kind gives
+// the same machine either way, and a kind that is no file's is refused, leaving all alone.
+TEST_F(StateFileTest, ContentsInMemoryRestoreAsTheirFile) {
+    MakeMachine(*machine);
+    for (const std::string kind : {"ini", "crd", "prg"}) {
+        SCOPED_TRACE(kind);
+        std::string name = Path("saved." + kind);
+        ASSERT_FALSE(machine->backup(name));
+        std::unique_ptr<clsOrvane> fromFile = Fresh();
+        ASSERT_FALSE(fromFile->restore(name));
+        clsIniFile contents;
+        contents.parse(Get(name));
+        std::unique_ptr<clsOrvane> fromMemory = Fresh();
+        ASSERT_FALSE(fromMemory->restore(contents, kind));
+        EXPECT_EQ(Machine(*fromMemory), Machine(*fromFile));
+    }
+    clsIniFile contents;
+    contents.parse(Get(Path("saved.ini")));
+    std::unique_ptr<clsOrvane> refused = Fresh();
+    const std::string before = Machine(*refused);
+    messages.clear();
+    EXPECT_TRUE(refused->restore(contents, "txt"));
+    EXPECT_EQ(Machine(*refused), before);
+    EXPECT_EQ(messages, std::vector<std::string>{"Invalid file type."});
+}
+
 }  // namespace
 }  // namespace orvane

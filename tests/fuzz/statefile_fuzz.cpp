@@ -4,12 +4,9 @@
 // `restore` must either refuse the file or leave a machine the rest of the program can work
 // with: finite registers within the calculator's range, steps of digits and blanks, settings
 // in range.
-#include <unistd.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -68,17 +65,18 @@ void CheckMachine(clsOrvane& m) {
     Check(m.display() <= 2 && m.mode() <= 2);
 }
 
+// The bytes as the contents of each kind of file, read in memory as a file would be read:
+// nothing is written to disk, so the fuzzer runs at full speed and leaves nothing behind.
 void FuzzRestore(std::string_view bytes) {
-    static const std::string base = "/tmp/orvane-fuzz-" + std::to_string(::getpid());
-    for (const char* kind : {".crd", ".prg", ".ini"}) {
-        std::string name = base + kind;
-        std::ofstream(name, std::ios::binary).write(bytes.data(), bytes.size());
+    clsIniFile file;
+    // A file over the limit reads as empty, as clsIniFile::load refuses it.
+    if (bytes.size() <= orvane::IniFileLimit) file.parse(bytes);
+    for (const char* kind : {"crd", "prg", "ini"}) {
         clsOrvane machine;
         Configure(machine);
         machine.onMessage([](const std::string&) {});
-        machine.restore(name);
+        machine.restore(file, kind);
         CheckMachine(machine);
-        ::unlink(name.c_str());
     }
 }
 

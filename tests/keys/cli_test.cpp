@@ -8,6 +8,7 @@
 #include "keys/keysFixture.h"
 #include "modCommandLine.h"
 #include "modFile.h"
+#include "orvaneVersion.h"
 
 namespace orvane::testing {
 namespace {
@@ -62,7 +63,7 @@ TEST_F(CommandLine, HelpAndVersion) {
     }
     const Result version = Run({"--version"});
     EXPECT_EQ(version.intStatus, 0);
-    EXPECT_EQ(version.strOut, "orvane-cli 0.4.93\n");
+    EXPECT_EQ(version.strOut, std::string("orvane-cli ") + ProgramVersion + "\n");
 }
 
 TEST_F(CommandLine, KeysInOneOrManyArguments) {

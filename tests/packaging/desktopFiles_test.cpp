@@ -9,7 +9,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "orvaneVersion.h"
+
 namespace {
+
+using orvane::ProgramVersion;
 
 const QString kCard = QStringLiteral("application/x-orvane-card");
 const QString kProgram = QStringLiteral("application/x-orvane-program");
@@ -98,7 +102,8 @@ TEST(DesktopEntryTest, DeclaresTheFileTypesItOpens) {
 TEST(MetaInfoTest, PassesTheSoftwareCentresCheck) {
     const QString strInfo = QString::fromUtf8(Read(QStringLiteral(ORVANE_METAINFO)));
     EXPECT_TRUE(strInfo.contains(QStringLiteral("<id>org.orvane.Orvane</id>")));
-    EXPECT_TRUE(strInfo.contains(QStringLiteral("<release version=\"" ORVANE_VERSION "\"")));
+    EXPECT_TRUE(strInfo.contains(
+        QStringLiteral("<release version=\"%1\"").arg(QLatin1String(ProgramVersion))));
     EXPECT_TRUE(strInfo.contains(QStringLiteral("<mediatype>") + kCard));
     if (!HasTool("appstreamcli")) GTEST_SKIP() << "appstreamcli is missing";
     EXPECT_EQ(Shell("appstreamcli validate --no-net " ORVANE_METAINFO), 0);

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QSysInfo>
 #include <QTest>
 #include <QTimer>
 
@@ -13,6 +12,7 @@
 #include "modNumber.h"
 #include "modSystem.h"
 #include "qtApplication.h"
+#include "versionLine.h"
 
 namespace orvane {
 namespace {
@@ -20,7 +20,7 @@ namespace {
 // ---- Lines ---------------------------------------------------------------------------------
 
 TEST(ProgramVersion, ComesFromTheBuild) {
-    EXPECT_EQ(ProgramVersionLine(), QStringLiteral("Orvane 0.4 (Build 0093)"));
+    EXPECT_EQ(ProgramVersionLine(), testing::ExpectedVersionLine());
 }
 
 TEST(ProgramVersion, BuildNumberHasFourDigits) {
@@ -86,11 +86,56 @@ TEST(SystemVersion, JoinsVersionBuildAndServicePack) {
     EXPECT_EQ(SystemVersionLine(SystemInfo{}), QStringLiteral("Version  (Build : )"));
 }
 
-TEST(QuerySystem, AnswersForThisComputer) {
+TEST(QuerySystem, MakesTheShownLinesOfTheAnswers) {
+    struct Case {
+        const char* name;
+        SystemAnswers answers;
+        bool blnUnanswered;
+        SystemInfo expected;
+    };
+    const Case cases[] = {
+        {"a Linux system",
+         {"6.1.0-18-amd64", "debian", " Debian GNU/Linux 12 (bookworm) ", "12", "x86_64", 4096},
+         false,
+         {"Debian GNU/Linux 12 (bookworm)", "12", "6.1.0-18-amd64", "x86_64", 4096}},
+        {"no product version",
+         {"6.1.0", "arch", "Arch Linux", "unknown", "arm64", 8192},
+         false,
+         {"Arch Linux", "", "6.1.0", "arm64", 8192}},
+        {"a kernel but no product",
+         {"6.1.0", "unknown", "", "unknown", "x86_64", 0},
+         false,
+         {"(Unknown)", "", "6.1.0", "x86_64", 0}},
+        {"a maker's prefix",
+         {"10.0.19045", "windows", "Microsoft (R) Windows 10", "10", "x86_64", 1024},
+         false,
+         {"Windows 10", "10", "10.0.19045", "x86_64", 1024}},
+        {"no answer at all",
+         {"", "unknown", "Ignored", "7", "x86_64", 4096},
+         true,
+         {"(Unknown)", "", "", "", 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SystemInfo info;
+        info.strName = QStringLiteral("left over");
+        info.intMemory = 99;
+        EXPECT_EQ(SystemInfoFrom(c.answers, info), c.blnUnanswered);
+        EXPECT_EQ(info.strName, c.expected.strName);
+        EXPECT_EQ(info.strVersion, c.expected.strVersion);
+        EXPECT_EQ(info.strBuild, c.expected.strBuild);
+        EXPECT_EQ(info.strServicePack, c.expected.strServicePack);
+        EXPECT_EQ(info.intMemory, c.expected.intMemory);
+    }
+}
+
+TEST(QuerySystem, ThisLinuxComputerAnswers) {
     SystemInfo info;
     ASSERT_FALSE(QuerySystem(info));
-    EXPECT_EQ(info.strName, SystemName(QSysInfo::prettyProductName()));
-    EXPECT_EQ(info.strBuild, QSysInfo::kernelVersion());
+    EXPECT_NE(info.strName, QStringLiteral("(Unknown)"));
+    EXPECT_FALSE(info.strBuild.isEmpty());
+    EXPECT_FALSE(info.strServicePack.isEmpty());
+    // The memory is whole kilobytes, as /proc/meminfo or the page count give it.
     EXPECT_GT(info.intMemory, 0u);
     EXPECT_EQ(info.intMemory % 1024, 0u);
     EXPECT_EQ(OSName(), info.strName);
@@ -117,7 +162,7 @@ TEST(AboutWindow, ShowsTheRunningSystemAndTheProgram) {
     EXPECT_EQ(about.lblSystemType(0).text(), info.strName);
     EXPECT_FALSE(about.lblSystemType(0).text().startsWith(QStringLiteral("Microsoft")));
     EXPECT_EQ(about.lblSystemType(1).text(), SystemVersionLine(info));
-    EXPECT_EQ(about.lblSystemType(2).text(), QStringLiteral("Orvane 0.4 (Build 0093)"));
+    EXPECT_EQ(about.lblSystemType(2).text(), testing::ExpectedVersionLine());
     EXPECT_EQ(about.lblAboutMemory(0).text(),
               QStringLiteral("Memory Available to ") + info.strName + QStringLiteral(":"));
     EXPECT_EQ(about.lblAboutMemory(1).text(), MemoryText(info.intMemory));
@@ -132,7 +177,7 @@ TEST(AboutWindow, UnansweredSystemShowsUnknown) {
     frmAbout about(info, QIcon());
     EXPECT_EQ(about.lblSystemType(0).text(), QStringLiteral("(Unknown)"));
     EXPECT_EQ(about.lblSystemType(1).text(), QStringLiteral("Version  (Build : )"));
-    EXPECT_EQ(about.lblSystemType(2).text(), QStringLiteral("Orvane 0.4 (Build 0093)"));
+    EXPECT_EQ(about.lblSystemType(2).text(), testing::ExpectedVersionLine());
     EXPECT_EQ(about.lblAboutMemory(0).text(), QStringLiteral("Memory Available to (Unknown):"));
     EXPECT_EQ(about.lblAboutMemory(1).text(), QStringLiteral("0 KB"));
 }

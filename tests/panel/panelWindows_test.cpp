@@ -9,6 +9,7 @@
 #include "frmOptions.h"
 #include "frmRegisters.h"
 #include "frmStack.h"
+#include "panel/versionLine.h"
 #include "panel/windowFixture.h"
 
 namespace orvane::testing {
@@ -114,7 +115,7 @@ TEST_F(PanelWindows, AboutFromThePanelMenu) {
         QTest::mouseClick(about->cmdOK(), Qt::LeftButton);
     });
     window->MenuClick(3);
-    EXPECT_EQ(strVersion, QStringLiteral("Orvane 0.4 (Build 0093)"));
+    EXPECT_EQ(strVersion, ExpectedVersionLine());
 }
 
 TEST_F(PanelWindows, ExitClosesTheSideWindowsForGood) {

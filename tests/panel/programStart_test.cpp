@@ -3,7 +3,9 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <string>
 
+#include "orvaneVersion.h"
 #include "qtApplication.h"
 
 namespace orvane {
@@ -41,20 +43,20 @@ Outcome RunWithoutDisplay(const QStringList& args) {
 TEST(WindowProgram, AnswersHelpAndVersionWithoutADisplay) {
     struct Case {
         QStringList args;
-        const char* start;  // of what it prints
+        std::string start;  // of what it prints
     };
     const Case cases[] = {
         {{"--help"}, "Usage: orvane [OPTIONS] [FILE]\n"},
         {{"-h"}, "Usage: orvane [OPTIONS] [FILE]\n"},
         {{"--zoom", "2", "--help"}, "Usage: orvane [OPTIONS] [FILE]\n"},
-        {{"--version"}, "orvane " ORVANE_VERSION "\n"},
+        {{"--version"}, "orvane " + std::string(ProgramVersion) + "\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());
         const Outcome outcome = RunWithoutDisplay(c.args);
         EXPECT_FALSE(outcome.blnCrashed) << outcome.strErr.toStdString();
         EXPECT_EQ(outcome.intStatus, 0) << outcome.strErr.toStdString();
-        EXPECT_TRUE(outcome.strOut.startsWith(QString::fromLatin1(c.start)))
+        EXPECT_TRUE(outcome.strOut.startsWith(QString::fromStdString(c.start)))
             << outcome.strOut.toStdString();
     }
 }

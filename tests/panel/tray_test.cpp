@@ -76,7 +76,19 @@ TEST_F(WindowTest, TheWindowsIconGoesToTheTrayWithTheProductNameAsTooltip) {
     EXPECT_EQ(window->trayIcon().Parent(), window.get());
     EXPECT_EQ(window->trayIcon().ToolTip(), "Orvane");
     EXPECT_FALSE(window->windowIcon().isNull());
-    EXPECT_EQ(window->trayIcon().Shown(), window->TrayAvailable());
+}
+
+TEST_F(WindowTest, TheIconIsShownAtTheStartOnlyWhereThereIsANotificationArea) {
+    for (const bool blnAvailable : {true, false}) {
+        SCOPED_TRACE(blnAvailable);
+        frmOrvane started;
+        started.TrayAvailable(blnAvailable);
+        ASSERT_TRUE(started.Start(QString()));
+        EXPECT_EQ(started.trayIcon().Shown(), blnAvailable);
+        if (blnAvailable) {
+            EXPECT_EQ(started.trayIcon().ShownToolTip(), "Orvane");
+        }
+    }
 }
 
 TEST_F(WindowTest, AnIconDoubleClickBringsTheWindowBack) {

@@ -52,56 +52,117 @@ TEST(PanelTable, HoldsThirtyFiveDistinctKeysInsideTheKeyField) {
     EXPECT_EQ(FindKey(57), nullptr);
 }
 
-TEST(PanelTable, GivesTheKeysTheirColourSetsAndFonts) {
-    struct Case {
-        int16_t code;
-        int16_t color;
-        bool white;
-        double points;
-    };
-    const Case cases[] = {{31, 1, false, 6},   {32, 2, false, 6}, {35, 0, true, 6},
-                          {11, 6, true, 6},    {41, 6, true, 6},  {7, 8, false, 6.75},
-                          {51, 6, true, 6.75}, {84, 8, false, 6}, {0, 8, false, 6.75}};
-    for (const Case& c : cases) {
-        const KeyPlace* key = FindKey(c.code);
-        ASSERT_NE(key, nullptr) << c.code;
-        EXPECT_EQ(key->color, c.color) << c.code;
-        EXPECT_EQ(key->blnWhiteText, c.white) << c.code;
-        EXPECT_EQ(KeyPoints(*key), c.points) << c.code;
+int Right(const TwipsRect& place) {
+    return place.left + place.width;
+}
+int Bottom(const TwipsRect& place) {
+    return place.top + place.height;
+}
+
+// The number block: the digits, the point and R/S.
+bool InNumberBlock(int16_t code) {
+    return code <= 9 || code == 83 || code == 84;
+}
+
+TEST(PanelTable, ColoursTheKeysByKind) {
+    for (const KeyPlace& key : PanelKeys) {
+        SCOPED_TRACE(key.code);
+        if (key.code == 31 || key.code == 32) {  // f gold, g blue, with dark print
+            EXPECT_EQ(key.color, key.code - 30);
+            EXPECT_FALSE(key.blnWhiteText);
+        } else if (key.code == 35) {  // h: the default set, white print
+            EXPECT_EQ(key.color, 0);
+            EXPECT_TRUE(key.blnWhiteText);
+        } else if (InNumberBlock(key.code)) {  // light keys, dark print
+            EXPECT_EQ(key.color, 8);
+            EXPECT_FALSE(key.blnWhiteText);
+        } else {  // dark keys, white print
+            EXPECT_EQ(key.color, 6);
+            EXPECT_TRUE(key.blnWhiteText);
+        }
     }
-    EXPECT_EQ(KeyRect(*FindKey(41)).width, 1035);
-    EXPECT_EQ(KeyRect(*FindKey(9)).left, 2220);
-    EXPECT_EQ(KeyRect(*FindKey(84)).top, 5715);
+}
+
+TEST(PanelTable, SizesTheKeyFontsByRowAndKeepsRSInItsKey) {
+    for (const KeyPlace& key : PanelKeys) {
+        SCOPED_TRACE(key.code);
+        // The number block's rows have the larger print, but for "R/S", which would not fit.
+        const bool blnLarge = key.row >= 5 && key.code != 84;
+        EXPECT_EQ(KeyPoints(key), blnLarge ? 6.75 : 6.0);
+        EXPECT_EQ(LegendPointsOf(key), key.row == 1 ? 6.75 : 6.0);
+    }
+}
+
+TEST(PanelTable, LinesTheKeysUpInRowsAndColumns) {
+    for (const KeyPlace& key : PanelKeys) {
+        SCOPED_TRACE(key.code);
+        const TwipsRect place = KeyRect(key);
+        EXPECT_EQ(place.height, KeyHeight);
+        // A row's keys share their top, below the row above.
+        EXPECT_EQ(place.top, KeyRect(*FindKey(static_cast<int16_t>(key.row * 10 + 1))).top);
+        if (key.row > 1) {
+            EXPECT_GT(place.top, Bottom(KeyRect(*FindKey(static_cast<int16_t>(key.row * 10 - 9)))));
+        }
+    }
+    // ENTER spans the first two columns; the digit block ends where the rows above end.
+    EXPECT_EQ(KeyRect(*FindKey(41)).left, KeyRect(*FindKey(11)).left);
+    EXPECT_EQ(Right(KeyRect(*FindKey(41))), Right(KeyRect(*FindKey(12))));
+    for (const int16_t code : {9, 6, 3, 84}) {
+        EXPECT_EQ(Right(KeyRect(*FindKey(code))), Right(KeyRect(*FindKey(15)))) << code;
+    }
+    // The digit keys of a column line up and share one width.
+    for (const int16_t code : {4, 1, 0}) {
+        EXPECT_EQ(KeyRect(*FindKey(code)).left, KeyRect(*FindKey(7)).left) << code;
+        EXPECT_EQ(KeyRect(*FindKey(code)).width, KeyRect(*FindKey(7)).width) << code;
+    }
 }
 
 TEST(PanelTable, PlacesTheLegendsBelowTheirKeys) {
-    const KeyPlace& key44 = *FindKey(44);
-    const TwipsRect prgm = LegendRect(key44, key44.function);
-    EXPECT_EQ(prgm.left, 2310);
-    EXPECT_EQ(prgm.top, 3765);
-    EXPECT_EQ(prgm.width, 555);
-    EXPECT_EQ(prgm.height, 225);
-    const KeyPlace& key3 = *FindKey(3);
-    EXPECT_EQ(LegendRect(key3, key3.alternate).width, 375);
-    EXPECT_EQ(LegendRect(key3, key3.function).width, 315);
-    EXPECT_EQ(LegendPointsOf(*FindKey(11)), 6.75);
-    EXPECT_EQ(LegendPointsOf(*FindKey(21)), 6);
+    const TwipsRect field{BorderPlace.left, BorderPlace.top, BorderPlace.width,
+                          StatusPlaces[0].top - BorderPlace.top};
     for (const KeyPlace& key : PanelKeys) {
-        for (const LegendPlace* legend : {&key.function, &key.alternate}) {
+        SCOPED_TRACE(key.code);
+        const TwipsRect keyPlace = KeyRect(key);
+        const LegendPlace* legends[] = {&key.function, &key.alternate};
+        for (const LegendPlace* legend : legends) {
             if (legend->text == nullptr) continue;
             const TwipsRect place = LegendRect(key, *legend);
-            EXPECT_GE(place.top, KeyRect(key).top + KeyRect(key).height - 30) << key.code;
-            // Within the key field's width and above the status cells.
-            const TwipsRect field{BorderPlace.left, BorderPlace.top, BorderPlace.width,
-                                  StatusPlaces[0].top - BorderPlace.top};
-            EXPECT_TRUE(Inside(place, field)) << key.code << " " << legend->text;
+            SCOPED_TRACE(legend->text);
+            // Just below the key, within the key field, and starting above the next row's keys
+            // (which lie on top where a legend reaches them).
+            EXPECT_GE(place.top, Bottom(keyPlace) - 30);
+            EXPECT_TRUE(Inside(place, field));
+            if (key.row < 8) {
+                const int16_t below = static_cast<int16_t>(key.row * 10 + 11);
+                EXPECT_LT(place.top, KeyRect(*FindKey(below)).top);
+            }
+            // Under its own key, not under the one beside it.
+            EXPECT_LT(place.left, Right(keyPlace));
+            EXPECT_GT(Right(place), keyPlace.left);
+        }
+        // The f legend of a key is left of its g legend.
+        if (key.function.text != nullptr && key.alternate.text != nullptr) {
+            EXPECT_LT(key.function.left, key.alternate.left);
         }
     }
-    const TwipsRect strip = StripPlace(23);
-    EXPECT_EQ(strip.left, 1235);
-    EXPECT_EQ(strip.top, 1160);
-    EXPECT_EQ(StripPlace(15).top, 1315);
-    EXPECT_EQ(StripPlace(15).left, 2315);
+}
+
+TEST(PanelTable, PutsEachStripLabelAboveItsKey) {
+    for (int16_t intKey = 11; intKey <= 15; ++intKey) {
+        SCOPED_TRACE(intKey);
+        const TwipsRect key = KeyRect(*FindKey(intKey));
+        const TwipsRect lower = StripPlace(intKey);
+        const TwipsRect upper = StripPlace(static_cast<int16_t>(intKey + 10));
+        // The upper line above the lower, both below the switch labels' tops and above the key.
+        EXPECT_EQ(upper.left, lower.left);
+        EXPECT_LT(upper.top, lower.top);
+        EXPECT_LE(Bottom(lower), key.top);
+        EXPECT_GT(upper.top, PanelSwitches[0].place.top);
+        // Over the key: the label's middle within the key's width.
+        const int middle = lower.left + lower.width / 2;
+        EXPECT_GT(middle, key.left);
+        EXPECT_LT(middle, Right(key));
+    }
 }
 
 // Where the printed part of a label's text lies, blanks aside, in the label's own pixels.

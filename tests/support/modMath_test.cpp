@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <string>
 
 #include "modNumber.h"
 
@@ -35,14 +37,57 @@ TEST(SafeTrigonometry, InverseFunctionsAtTheirBoundaries) {
     EXPECT_NEAR(ArcCos(0.5), std::acos(0.5), 1e-15);
 }
 
-TEST(Helpers, MinMaxAndLogarithms) {
-    EXPECT_EQ(MinInt(3, -2), -2);
-    EXPECT_EQ(MaxInt(3, -2), 3);
-    EXPECT_EQ(MinReal(1.5, 2.5), 1.5);
-    EXPECT_EQ(MaxReal(1.5, 2.5), 2.5);
-    EXPECT_EQ(Log10(1000), 3);
-    EXPECT_EQ(Log10(2), 0.301029995664);
-    EXPECT_EQ(Power10(2), 100);
+TEST(Helpers, MinAndMaxPickOneOfTheTwoInEitherOrder) {
+    const int16_t ints[] = {INT16_MIN, -2, 0, 3, INT16_MAX};
+    for (const int16_t a : ints) {
+        for (const int16_t b : ints) {
+            SCOPED_TRACE(std::to_string(a) + " " + std::to_string(b));
+            EXPECT_EQ(MinInt(a, b), a < b ? a : b);
+            EXPECT_EQ(MaxInt(a, b), a < b ? b : a);
+            EXPECT_EQ(MinInt(a, b), MinInt(b, a));
+            EXPECT_EQ(MaxInt(a, b), MaxInt(b, a));
+        }
+    }
+    const double reals[] = {-1e99, -1.5, 0, 2.5, 1e99};
+    for (const double a : reals) {
+        for (const double b : reals) {
+            SCOPED_TRACE(std::to_string(a) + " " + std::to_string(b));
+            EXPECT_EQ(MinReal(a, b), a < b ? a : b);
+            EXPECT_EQ(MaxReal(a, b), a < b ? b : a);
+        }
+    }
+}
+
+// The quotient of two natural logarithms misses the whole number for many powers of ten;
+// Log10 rounds it to 12 digits so that every power of ten gives its exponent exactly.
+TEST(Helpers, Log10OfEveryPowerOfTenIsItsExponent) {
+    for (int intExponent = -99; intExponent <= 99; ++intExponent) {
+        const double value = std::stod("1e" + std::to_string(intExponent));
+        EXPECT_EQ(Log10(value), intExponent) << value;
+    }
+    struct Case {
+        double x;
+        double expected;
+    };
+    const Case cases[] = {
+        {2, 0.301029995664},      {0.5, -0.301029995664},         {3, 0.47712125472},
+        {1.5e-7, -6.82390874094}, {9.99999999e99, 99.9999999996},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Log10(c.x), c.expected) << c.x;
+}
+
+// Exact where the power of ten is a double (10^0 to 10^22), within rounding elsewhere.
+TEST(Helpers, Power10OfAWholeExponentIsTheDecimalPower) {
+    for (int intExponent = -99; intExponent <= 99; ++intExponent) {
+        const double power = std::stod("1e" + std::to_string(intExponent));
+        if (intExponent >= 0 && intExponent <= 22) {
+            EXPECT_EQ(Power10(intExponent), power) << intExponent;
+        } else {
+            EXPECT_DOUBLE_EQ(Power10(intExponent), power) << intExponent;
+        }
+    }
+    EXPECT_NEAR(Power10(0.301029995664), 2, 1e-11);
 }
 
 }  // namespace
