@@ -1,9 +1,9 @@
-// orvane-cli: the calculator driven from a shell, without a window (see modCommandLine.h).
+// orvane-cli: the calculator driven from a shell, without a window (see args/modCliArguments.h).
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "modCommandLine.h"
+#include "modCliArguments.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);

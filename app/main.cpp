@@ -10,12 +10,14 @@
 #include "clsHelpMenu.h"
 #include "clsPanelWindows.h"
 #include "frmOrvane.h"
+#include "modArgumentValues.h"
 #include "modArguments.h"
 #include "modFile.h"
 #include "modNumber.h"
 #include "modPicture.h"
 #include "modSignals.h"
 #include "modString.h"
+#include "modWindowArguments.h"
 #include "orvaneVersion.h"
 
 namespace {
@@ -37,7 +39,7 @@ bool Readable(const QString& strFile) {
 // Help and the version: printed, and true, when the arguments ask for them.
 bool Answered(const orvane::WindowArguments& args) {
     if (args.blnHelp) {
-        Print(stdout, QString::fromLatin1(orvane::WindowUsage));
+        Print(stdout, QString::fromStdString(orvane::WindowUsage()));
         return true;
     }
     if (args.blnVersion) {
@@ -90,9 +92,10 @@ int main(int argc, char** argv) {
     if (AnsweredBeforeTheApplication(argc, argv)) return 0;
     // The zoom scales everything Qt draws, so it must be known before the application exists.
     const QString strZoom = orvane::ZoomArgument(argc, argv);
-    bool blnZoom = false;
-    const double dblZoom = strZoom.toDouble(&blnZoom);
-    if (blnZoom && dblZoom >= 0.5 && dblZoom <= 8) qputenv("QT_SCALE_FACTOR", strZoom.toLatin1());
+    std::string strNotAZoom;
+    if (orvane::ReadZoom(strZoom.toStdString(), strNotAZoom)) {
+        qputenv("QT_SCALE_FACTOR", strZoom.toLatin1());
+    }
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvane"));

@@ -6,6 +6,7 @@
 #include "clsKeys.h"
 #include "clsOrvane.h"
 #include "modFile.h"
+#include "modPanelConfiguration.h"
 #include "modString.h"
 
 namespace orvane {
@@ -80,23 +81,7 @@ void clsKeys::Configure() {
     blnTrace = false;
     speed(Speed::Normal);
     machine.reset();
-    machine.steps(224);
-    machine.registers(26);
-    machine.Index(RegisterI);
-    machine.flags(4);
-    machine.En(19);
-    machine.Ex(14);
-    machine.Ex2(15);
-    machine.Ey(16);
-    machine.Ey2(17);
-    machine.Exy(18);
-    machine.precision(2);
-    machine.display(0);
-    machine.mode(1);
-    machine.continuous(false);
-    machine.wrap(true);
-    machine.insert(true);
-    machine.formatted(true);
+    ConfigureMachine(machine);
     for (int p = 0; p < 5; ++p)
         ShowLabels(p);
 }
@@ -121,8 +106,10 @@ bool clsKeys::ShutDown(std::string strStateFile) {
     if (machine.continuous()) {
         extra.emplace_back("Labels", strLabels);
         if (!strFunctions.empty()) extra.emplace_back("Functions", strFunctions);
-        if (machine.steps() != 224) extra.emplace_back("Steps", std::to_string(machine.steps()));
-        if (machine.registers() != 26) {
+        if (machine.steps() != PanelConfiguration.intSteps) {
+            extra.emplace_back("Steps", std::to_string(machine.steps()));
+        }
+        if (machine.registers() != PanelConfiguration.intRegisters) {
             extra.emplace_back("Registers", std::to_string(machine.registers()));
         }
     }
@@ -160,7 +147,8 @@ int16_t clsKeys::LoadStateFile(std::string& strFile, clsIniFile& document) {
         strFile.clear();
         return 0;
     }
-    if (machine.steps() != 224 || machine.registers() != 26) {
+    if (machine.steps() != PanelConfiguration.intSteps ||
+        machine.registers() != PanelConfiguration.intRegisters) {
         std::string strCopy = strFile;
         machine.restore(strCopy, document);
     }
@@ -252,11 +240,9 @@ void clsKeys::MenuCommand(int16_t intItem) {
 void clsKeys::ResetCommand() {
     machine.reset();
     ClearLabelStrip();
-    machine.steps(224);
-    machine.registers(26);
-    machine.precision(2);
-    machine.display(0);
-    machine.mode(1);
+    machine.steps(PanelConfiguration.intSteps);
+    machine.registers(PanelConfiguration.intRegisters);
+    ConfigureDisplay(machine);
 }
 
 void clsKeys::LoadCommand() {

@@ -3,6 +3,7 @@
 // by hand (`blnManual`) and when met as a step of a running program.
 #include "clsKeys.h"
 #include "clsOrvane.h"
+#include "modPanelConfiguration.h"
 
 namespace orvane {
 
@@ -121,9 +122,7 @@ void clsKeys::SwitchOff() {
     if (!machine.continuous()) {
         machine.reset();
         ClearLabelStrip();
-        machine.precision(2);
-        machine.display(0);
-        machine.mode(1);
+        ConfigureDisplay(machine);
     }
     machine.off(true);
     Show(machine.output());

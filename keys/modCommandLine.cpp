@@ -1,14 +1,10 @@
-// orvane-cli: argument parsing, the run on the virtual clock, and the printed results.
+// orvane-cli: the run on the virtual clock, and the printed results.
 #include "modCommandLine.h"
 
-#include <cctype>
-#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <ostream>
-#include <sstream>
 
 #include "clsFileLock.h"
 #include "clsKeys.h"
@@ -17,177 +13,16 @@
 #include "modListing.h"
 #include "modNumber.h"
 #include "modString.h"
-#include "orvaneVersion.h"
 
 namespace orvane {
 
 namespace {
-
-constexpr const char* Usage =
-    "Usage: orvane-cli [OPTIONS] [KEYS...]\n"
-    "Clicks key codes on the calculator and prints its display.\n"
-    "\n"
-    "KEYS are two-digit key codes, as separate arguments or blank-separated in one\n"
-    "argument (\"05 41 03 61\"); 91 to 94 are the switch positions OFF, ON, PRGM, RUN.\n"
-    "\n"
-    "Options:\n"
-    "  --state FILE        read FILE at start and write it at the end (state file)\n"
-    "  --load FILE         load a program or card file before the keys\n"
-    "  --import FILE       replace the program with a text listing before the keys\n"
-    "  --save FILE         after the keys: save a card in PRGM mode, write a data card\n"
-    "                      in RUN mode\n"
-    "  --speed SPEED       normal, fast or very-fast (time is virtual)\n"
-    "  --comma             \",\" is the decimal separator\n"
-    "  --trace             print every display text with its virtual time in ms\n"
-    "  --tape              print the trace tape: a line for every code carried out\n"
-    "  --max-steps N       stop a run after N program steps (exit status 3)\n"
-    "  --dump              print the stack, registers, flags and program after the display\n"
-    "  --list              print the listing of the program after the display\n"
-    "  -h, --help          print this help\n"
-    "  --version           print the version\n"
-    "\n"
-    "Exit status: 0 when everything asked for worked; 1 when a load, import, save or\n"
-    "state write failed or was refused, or the state file is in use by another running\n"
-    "copy (the message is on standard error); 2 for bad arguments; 3 when --max-steps\n"
-    "stopped a run.\n";
-
-struct Options {
-    std::string strState;
-    std::string strLoad;
-    std::string strSave;
-    std::string strImport;
-    bool blnState = false;
-    bool blnLoad = false;
-    bool blnSave = false;
-    Speed speed = Speed::Normal;
-    bool blnComma = false;
-    bool blnTrace = false;
-    bool blnTape = false;
-    int64_t intMaxSteps = 0;
-    bool blnDump = false;
-    bool blnList = false;
-    bool blnHelp = false;
-    bool blnVersion = false;
-    std::vector<int16_t> keys;
-};
-
-bool IsKeyGroup(const std::string& strGroup) {
-    return strGroup.size() == 2 && std::isdigit(static_cast<unsigned char>(strGroup[0])) &&
-           std::isdigit(static_cast<unsigned char>(strGroup[1]));
-}
 
 bool Readable(const std::string& strFile) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(strFile, error)) return false;
     std::ifstream file(strFile, std::ios::binary);
     return file.good();
-}
-
-// A whole number from 1 in plain digits.
-bool StepCount(const std::string& strCount, int64_t& intCount) {
-    const char* strEnd = strCount.data() + strCount.size();
-    const auto [stop, error] = std::from_chars(strCount.data(), strEnd, intCount);
-    return error == std::errc() && stop == strEnd && intCount > 0;
-}
-
-// Parses the arguments; the reason for an argument error goes to strError.
-std::optional<Options> Parse(const std::vector<std::string>& args, std::string& strError) {
-    Options options;
-    bool blnKeysOnly = false;
-    for (size_t i = 0; i < args.size(); ++i) {
-        std::string strArg = args[i];
-        if (!blnKeysOnly && strArg.size() > 1 && strArg[0] == '-') {
-            if (strArg == "--") {
-                blnKeysOnly = true;
-                continue;
-            }
-            std::string strValue;
-            bool blnInline = false;
-            const size_t equals = strArg.find('=');
-            if (strArg.starts_with("--") && equals != std::string::npos) {
-                strValue = strArg.substr(equals + 1);
-                strArg.resize(equals);
-                blnInline = true;
-            }
-            auto value = [&](std::string& target) {
-                if (blnInline) {
-                    target = strValue;
-                } else if (i + 1 < args.size()) {
-                    target = args[++i];
-                } else {
-                    strError = "option " + strArg + " needs a value";
-                    return false;
-                }
-                if (target.empty()) {
-                    strError = "option " + strArg + " needs a value";
-                    return false;
-                }
-                return true;
-            };
-            const bool blnFlag = !blnInline;
-            if (strArg == "-h" || strArg == "--help") {
-                options.blnHelp = true;
-                return options;
-            } else if (strArg == "--version" && blnFlag) {
-                options.blnVersion = true;
-            } else if (strArg == "--comma" && blnFlag) {
-                options.blnComma = true;
-            } else if (strArg == "--trace" && blnFlag) {
-                options.blnTrace = true;
-            } else if (strArg == "--tape" && blnFlag) {
-                options.blnTape = true;
-            } else if (strArg == "--max-steps") {
-                std::string strCount;
-                if (!value(strCount)) return std::nullopt;
-                if (!StepCount(strCount, options.intMaxSteps)) {
-                    strError = "--max-steps takes a number of steps from 1: " + strCount;
-                    return std::nullopt;
-                }
-            } else if (strArg == "--dump" && blnFlag) {
-                options.blnDump = true;
-            } else if (strArg == "--list" && blnFlag) {
-                options.blnList = true;
-            } else if (strArg == "--import") {
-                if (!value(options.strImport)) return std::nullopt;
-            } else if (strArg == "--state") {
-                if (!value(options.strState)) return std::nullopt;
-                options.blnState = true;
-            } else if (strArg == "--load") {
-                if (!value(options.strLoad)) return std::nullopt;
-                options.blnLoad = true;
-            } else if (strArg == "--save") {
-                if (!value(options.strSave)) return std::nullopt;
-                options.blnSave = true;
-            } else if (strArg == "--speed") {
-                std::string strSpeed;
-                if (!value(strSpeed)) return std::nullopt;
-                if (strSpeed == "normal") {
-                    options.speed = Speed::Normal;
-                } else if (strSpeed == "fast") {
-                    options.speed = Speed::Fast;
-                } else if (strSpeed == "very-fast") {
-                    options.speed = Speed::VeryFast;
-                } else {
-                    strError = "unknown speed: " + strSpeed + " (normal, fast or very-fast)";
-                    return std::nullopt;
-                }
-            } else {
-                strError = "unknown option: " + args[i];
-                return std::nullopt;
-            }
-            continue;
-        }
-        std::istringstream groups(strArg);
-        std::string strGroup;
-        while (groups >> strGroup) {
-            if (!IsKeyGroup(strGroup)) {
-                strError = "not a two-digit key code: " + strGroup;
-                return std::nullopt;
-            }
-            options.keys.push_back(static_cast<int16_t>(std::stoi(strGroup)));
-        }
-    }
-    return options;
 }
 
 // A message box's text on one line: its leading blank line gone, line breaks as blanks.
@@ -255,23 +90,7 @@ void Click(clsKeys& keys, clsVirtualHost& host, int16_t intCode) {
 
 }  // namespace
 
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::string strError;
-    const std::optional<Options> parsed = Parse(args, strError);
-    if (!parsed) {
-        err << "orvane-cli: " << StrEscapeControls(strError) << "\n";
-        return 2;
-    }
-    const Options& options = *parsed;
-    if (options.blnHelp) {
-        out << Usage;
-        return 0;
-    }
-    if (options.blnVersion) {
-        out << "orvane-cli " << ProgramVersion << "\n";
-        return 0;
-    }
-
+int RunHeadless(const HeadlessRun& options, std::ostream& out, std::ostream& err) {
     // A file that cannot be read stops the run before anything is read or written.
     if (options.blnLoad && !Readable(options.strLoad)) {
         err << "orvane-cli: cannot read " << StrEscapeControls(options.strLoad) << "\n";
@@ -321,6 +140,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
     if (!options.strImport.empty()) {
         // A listing that does not read stops the run: nothing has run or been saved.
+        std::string strError;
         if (!ImportListingFile(engine, options.strImport, strError)) {
             if (strError.find(options.strImport) == std::string::npos) {
                 strError = options.strImport + ": " + strError;

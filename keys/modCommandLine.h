@@ -1,19 +1,40 @@
-// orvane-cli, the calculator without a window: key codes from the command line are clicked
-// on a machine that runs on the virtual clock, and the display (and on request the whole
-// machine) is printed. The program's main() only hands its arguments over.
+// orvane-cli, the calculator without a window: key codes are clicked on a machine that runs
+// on the virtual clock, and the display (and on request the whole machine) is printed. The
+// program's arguments are read in app/args, which hands the run over as a HeadlessRun.
 #pragma once
 
+#include <cstdint>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
+#include "clsKeys.h"
+
 namespace orvane {
 
-// Runs the command line (the arguments without the program's name), writing the display
-// and the dump to `out` and messages and argument errors to `err`. Returns the exit status:
-// 0 when everything asked for worked, 1 when a load, import, save or state write failed or
-// was refused (or the state file is in use), 2 for an argument error, 3 when --max-steps
+// What one run does, in the order it does it.
+struct HeadlessRun {
+    std::string strState;   // read at start and written at the end (blnState)
+    std::string strLoad;    // a program or card loaded before the keys (blnLoad)
+    std::string strSave;    // saved or written after the keys (blnSave)
+    std::string strImport;  // a listing that replaces the program before the keys; or empty
+    bool blnState = false;
+    bool blnLoad = false;
+    bool blnSave = false;
+    Speed speed = Speed::Normal;
+    bool blnComma = false;    // "," is the decimal separator
+    bool blnTrace = false;    // every display text with its virtual time
+    bool blnTape = false;     // the trace tape
+    int64_t intMaxSteps = 0;  // a run stops after this many steps; 0 for no limit
+    bool blnDump = false;     // the stack, registers, flags and program after the display
+    bool blnList = false;     // the program's listing after the display
+    std::vector<int16_t> keys;
+};
+
+// Carries the run out, writing the display and the dump to `out` and messages to `err`.
+// Returns the exit status: 0 when everything asked for worked, 1 when a load, import, save or
+// state write failed or was refused (or the state file is in use), 3 when the step limit
 // stopped a run.
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+int RunHeadless(const HeadlessRun& options, std::ostream& out, std::ostream& err);
 
 }  // namespace orvane

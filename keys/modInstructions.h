@@ -13,6 +13,8 @@
 #include <string>
 #include <string_view>
 
+#include "modPanelConfiguration.h"
+
 namespace orvane {
 
 class clsOrvane;
@@ -98,6 +100,6 @@ void ForEachInstruction(const std::function<void(const std::string&, const Instr
 int16_t RegisterOfGroup(int16_t intGroup);
 
 // The index register I.
-inline constexpr int16_t RegisterI = 25;
+inline constexpr int16_t RegisterI = PanelConfiguration.intIndex;
 
 }  // namespace orvane

@@ -16,6 +16,7 @@
 #include "frmOrvane.h"
 #include "modDialogs.h"
 #include "modListing.h"
+#include "modPanelConfiguration.h"
 #include "modPanelLayout.h"
 
 namespace orvane {
@@ -39,11 +40,12 @@ QFont ListingFont() {
     return font;
 }
 
-// The widest line a listing can hold: a three-digit step with the longest codes and name.
+// The widest line a listing can hold: the last step with the longest codes and name.
 int WidestLine(const QFontMetrics& metrics) {
     int intWidest = metrics.horizontalAdvance(QStringLiteral("000"));
     for (const Mnemonic& entry : MnemonicTable()) {
-        const QString strLine = QString::fromLatin1(ListingLine(224, entry.strCode));
+        const QString strLine =
+            QString::fromLatin1(ListingLine(PanelConfiguration.intSteps, entry.strCode));
         intWidest = std::max(intWidest, metrics.horizontalAdvance(strLine));
     }
     return intWidest;

@@ -1,6 +1,7 @@
 // The command line of the window program `orvane`: for users (a state file of their own, a
 // card opened from the file manager, a larger panel) and for checks (keys clicked after
-// start-up, a picture of the panel).
+// start-up, a picture of the panel). The options are read in app/args without Qt; this is
+// the edge where their texts become Qt's.
 #pragma once
 
 #include <QString>
@@ -24,8 +25,6 @@ struct WindowArguments {
     bool blnHelp = false;
     bool blnVersion = false;
 };
-
-extern const char* const WindowUsage;
 
 // The arguments without the program's name. On an error, the reason goes to strError.
 std::optional<WindowArguments> ParseArguments(const QStringList& args, QString& strError);

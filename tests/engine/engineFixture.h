@@ -11,30 +11,16 @@
 
 #include "clsOrvane.h"
 #include "modNumber.h"
+#include "modPanelConfiguration.h"
 
 namespace orvane {
 
-// 224 steps, 26 registers with I in 25, four flags, the sums in 19 and 14 to 18, FIX 2, DEG,
-// grouping, wrap and insert on, continuous memory off.
+// The panel's configuration on a fresh machine: 224 steps, 26 registers with I in 25, four
+// flags, the sums in 19 and 14 to 18, FIX 2, DEG, grouping, wrap and insert on, continuous
+// memory off.
 inline void ConfigureAsWindow(clsOrvane& engine) {
     engine.reset();
-    engine.steps(224);
-    engine.registers(26);
-    engine.Index(25);
-    engine.flags(4);
-    engine.En(19);
-    engine.Ex(14);
-    engine.Ex2(15);
-    engine.Ey(16);
-    engine.Ey2(17);
-    engine.Exy(18);
-    engine.precision(2);
-    engine.display(0);
-    engine.mode(1);
-    engine.continuous(false);
-    engine.wrap(true);
-    engine.insert(true);
-    engine.formatted(true);
+    ConfigureMachine(engine);
 }
 
 // Digits and the point in the locale's separator, then CHS for a leading minus.

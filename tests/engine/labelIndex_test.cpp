@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "clsOrvane.h"
+#include "modPanelConfiguration.h"
 
 namespace orvane {
 namespace {
@@ -51,10 +52,10 @@ const std::vector<std::string> Pool = {"31 25 11 ", "31 25 01 ", "32 25 12 ", "8
 class LabelIndex : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine.steps(224);
-        engine.registers(26);
-        engine.Index(25);
-        engine.flags(4);
+        engine.steps(PanelConfiguration.intSteps);
+        engine.registers(PanelConfiguration.intRegisters);
+        engine.Index(PanelConfiguration.intIndex);
+        engine.flags(PanelConfiguration.intFlags);
         engine.wrap(true);
         engine.insert(true);
     }

@@ -12,11 +12,13 @@
 
 #include "clsOrvane.h"
 #include "modFile.h"
+#include "modPanelConfiguration.h"
 
 namespace {
 
 using orvane::clsIniFile;
 using orvane::clsOrvane;
+using orvane::PanelConfiguration;
 
 void Check(bool condition) {
     if (!condition) std::abort();
@@ -40,11 +42,11 @@ void FuzzReader(std::string_view bytes) {
 }
 
 void Configure(clsOrvane& m) {
-    m.steps(224);
-    m.registers(26);
-    m.Index(25);
-    m.flags(4);
-    m.precision(2);
+    m.steps(PanelConfiguration.intSteps);
+    m.registers(PanelConfiguration.intRegisters);
+    m.Index(PanelConfiguration.intIndex);
+    m.flags(PanelConfiguration.intFlags);
+    m.precision(PanelConfiguration.intPrecision);
     m.continuous(true);
     m.wrap(true);
     m.insert(true);

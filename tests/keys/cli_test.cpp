@@ -6,7 +6,7 @@
 
 #include "clsFileLock.h"
 #include "keys/keysFixture.h"
-#include "modCommandLine.h"
+#include "modCliArguments.h"
 #include "modFile.h"
 #include "orvaneVersion.h"
 
@@ -42,8 +42,9 @@ class CommandLine : public KeysTest {
 
 TEST_F(CommandLine, ArgumentErrors) {
     const std::vector<std::vector<std::string>> cases = {
-        {"--bogus"}, {"-x"}, {"--state"}, {"05", "--load"}, {"--speed", "slow"}, {"--speed"}, {"5"},
-        {"123"},     {"0a"}, {"05 4 03"}, {"05", "-"},      {"--trace=yes"},     {"--save="},
+        {"--bogus"}, {"-x"},          {"--state"}, {"05", "--load"}, {"--speed", "slow"},
+        {"--speed"}, {"5"},           {"123"},     {"0a"},           {"05 4 03"},
+        {"05", "-"}, {"--trace=yes"}, {"--save="}, {"--help=x"},
     };
     for (const auto& args : cases) {
         const Result result = Run(args);

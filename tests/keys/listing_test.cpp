@@ -20,7 +20,7 @@
 #include "clsOrvane.h"
 #include "clsVirtualHost.h"
 #include "keys/instructionKinds.h"
-#include "modCommandLine.h"
+#include "modCliArguments.h"
 #include "modInstructions.h"
 #include "modNumber.h"
 

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "keys/keysFixture.h"
-#include "modCommandLine.h"
+#include "modCliArguments.h"
 #include "modFile.h"
 #include "modListing.h"
 

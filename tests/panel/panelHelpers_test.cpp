@@ -108,6 +108,7 @@ TEST(WindowArguments, RefusesWhatItCannotUse) {
         {{"--zoom", "0"}, "the zoom must be a number from 0.5 to 8: 0"},
         {{"--zoom", "big"}, "the zoom must be a number from 0.5 to 8: big"},
         {{"--frobnicate"}, "unknown option: --frobnicate"},
+        {{"--help=x"}, "option --help takes no value"},
         {{"a.crd", "b.crd"}, "only one file can be loaded: b.crd"},
         {{"--load", "a.crd", "b.crd"}, "only one file can be loaded: b.crd"},
     };

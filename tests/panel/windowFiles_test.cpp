@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "modCommandLine.h"
+#include "modCliArguments.h"
 #include "modFile.h"
 #include "windowFixture.h"
 
