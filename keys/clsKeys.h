@@ -150,6 +150,9 @@ class clsKeys {
 
   private:
     // Dispatcher (dispatcher.cpp).
+    // The text matched against the instruction set: a code carried out or recorded, a prefix
+    // left waiting, or its first key dropped and the rest tried.
+    void Dispatch(std::string& strText);
     void Perform(const Instruction& entry, std::string& strText);
     void Record(const Instruction& entry);
     void Flag3Rule();

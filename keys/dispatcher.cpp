@@ -52,19 +52,7 @@ std::string clsKeys::ExecuteKey(std::string& strText) {
     blnProcessing = true;
 
     if (!strText.empty()) {
-        if (const Instruction* entry = FindInstruction(strText)) {
-            Perform(*entry, strText);
-        } else if (strText.starts_with("22 83 ")) {
-            GotoStep(strText);
-        } else {
-            // No valid sequence: drop the first key and try the rest. A key left over from a
-            // refused press thus gives way to the next one.
-            const size_t blank = strText.find(' ');
-            std::string strRest =
-                blank == std::string::npos ? std::string() : strText.substr(blank + 1);
-            if (!strRest.empty() && strRest.front() == '.') strRest.erase(0, 1);
-            strText = ExecuteKey(strRest);
-        }
+        Dispatch(strText);
         if (blnTaping) TapeFlush();
     }
 
@@ -73,6 +61,22 @@ std::string clsKeys::ExecuteKey(std::string& strText) {
     std::string strResult = strText;
     blnProcessing = false;
     return strResult;
+}
+
+void clsKeys::Dispatch(std::string& strText) {
+    if (const Instruction* entry = FindInstruction(strText)) {
+        Perform(*entry, strText);
+    } else if (strText.starts_with("22 83 ")) {
+        GotoStep(strText);
+    } else {
+        // No valid sequence: drop the first key and try the rest. A key left over from a
+        // refused press thus gives way to the next one.
+        const size_t blank = strText.find(' ');
+        std::string strRest =
+            blank == std::string::npos ? std::string() : strText.substr(blank + 1);
+        if (!strRest.empty() && strRest.front() == '.') strRest.erase(0, 1);
+        strText = ExecuteKey(strRest);
+    }
 }
 
 void clsKeys::Perform(const Instruction& entry, std::string& strText) {

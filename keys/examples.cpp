@@ -34,6 +34,24 @@ std::string Joined(const std::string (&captions)[5]) {
     return strText;
 }
 
+// The captions of a header's "Labels:" line ("A Go, B Step, a Set") into the strip's lower
+// and upper rows.
+void ReadLabels(const std::string& strItems, std::string (&strLower)[5],
+                std::string (&strUpper)[5]) {
+    std::istringstream items(strItems);
+    std::string strItem;
+    while (std::getline(items, strItem, ',')) {
+        strItem = StrTrim(strItem);
+        bool blnUpper = false;
+        const int p = strItem.empty() ? -1 : Position(strItem[0], blnUpper);
+        if (p < 0 || (strItem.size() > 1 && strItem[1] != ' ')) continue;
+        // A ";" would split the caption in two.
+        std::string strCaption = strItem.size() > 1 ? StrTrim(strItem.substr(2)) : "";
+        std::replace(strCaption.begin(), strCaption.end(), ';', ' ');
+        (blnUpper ? strUpper : strLower)[p] = strCaption;
+    }
+}
+
 }  // namespace
 
 ExampleProgram ReadExampleHeader(const std::string& strFile, const std::string& strText) {
@@ -48,20 +66,8 @@ ExampleProgram ReadExampleHeader(const std::string& strFile, const std::string& 
         const std::string strContent = StrTrim(strLine.substr(1));
         if (program.strTitle.empty() && !strLine.starts_with("#>")) {
             program.strTitle = strContent;
-            continue;
-        }
-        if (!strContent.starts_with("Labels:")) continue;
-        std::istringstream items(strContent.substr(7));
-        std::string strItem;
-        while (std::getline(items, strItem, ',')) {
-            strItem = StrTrim(strItem);
-            bool blnUpper = false;
-            const int p = strItem.empty() ? -1 : Position(strItem[0], blnUpper);
-            if (p < 0 || (strItem.size() > 1 && strItem[1] != ' ')) continue;
-            // A ";" would split the caption in two.
-            std::string strCaption = strItem.size() > 1 ? StrTrim(strItem.substr(2)) : "";
-            std::replace(strCaption.begin(), strCaption.end(), ';', ' ');
-            (blnUpper ? strUpper : strLower)[p] = strCaption;
+        } else if (strContent.starts_with("Labels:")) {
+            ReadLabels(strContent.substr(7), strLower, strUpper);
         }
     }
     if (program.strTitle.empty()) program.strTitle = std::filesystem::path(strFile).stem();

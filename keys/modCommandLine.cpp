@@ -88,6 +88,32 @@ void Click(clsKeys& keys, clsVirtualHost& host, int16_t intCode) {
     host.yield();
 }
 
+// The listing in place of the program; false, with the reason told, when it does not read.
+bool Import(clsKeys& keys, const std::string& strImport, std::ostream& err) {
+    std::string strError;
+    if (!ImportListingFile(keys.engine(), strImport, strError)) {
+        if (strError.find(strImport) == std::string::npos) strError = strImport + ": " + strError;
+        err << "orvane-cli: " << StrEscapeControls(strError) << "\n";
+        return false;
+    }
+    std::string strNone;
+    keys.ExecuteKey(strNone);
+    return true;
+}
+
+// The keys in turn, until --max-steps stops a run: the keys after it would act on a program
+// stopped halfway.
+void ClickKeys(clsKeys& keys, clsVirtualHost& host, const HeadlessRun& options, std::ostream& err) {
+    for (int16_t intCode : options.keys) {
+        Click(keys, host, intCode);
+        if (keys.limited()) {
+            err << "orvane-cli: the run was stopped after " << options.intMaxSteps
+                << " steps (--max-steps)\n";
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 int RunHeadless(const HeadlessRun& options, std::ostream& out, std::ostream& err) {
@@ -138,28 +164,9 @@ int RunHeadless(const HeadlessRun& options, std::ostream& out, std::ostream& err
         std::string strNone;
         keys.ExecuteKey(strNone);
     }
-    if (!options.strImport.empty()) {
-        // A listing that does not read stops the run: nothing has run or been saved.
-        std::string strError;
-        if (!ImportListingFile(engine, options.strImport, strError)) {
-            if (strError.find(options.strImport) == std::string::npos) {
-                strError = options.strImport + ": " + strError;
-            }
-            err << "orvane-cli: " << StrEscapeControls(strError) << "\n";
-            return 1;
-        }
-        std::string strNone;
-        keys.ExecuteKey(strNone);
-    }
-    for (int16_t intCode : options.keys) {
-        Click(keys, host, intCode);
-        if (keys.limited()) {
-            // The keys after it would act on a program stopped halfway.
-            err << "orvane-cli: the run was stopped after " << options.intMaxSteps
-                << " steps (--max-steps)\n";
-            break;
-        }
-    }
+    // A listing that does not read stops the run: nothing has run or been saved.
+    if (!options.strImport.empty() && !Import(keys, options.strImport, err)) return 1;
+    ClickKeys(keys, host, options, err);
 
     const std::string strDisplay = keys.text();
     if (options.blnSave) {

@@ -111,35 +111,37 @@ FileStatus clsIniFile::ReadWhole(const std::string& strFile) {
         return FileStatus::Unreadable;
     }
     struct stat info;
-    std::string content;
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         fileProblem = FileProblem::NotAFile;
     } else if (static_cast<std::size_t>(info.st_size) > IniFileLimit) {
         fileProblem = FileProblem::TooLarge;
     } else {
-        content.resize(static_cast<std::size_t>(info.st_size) + 1);
-    }
-    // Read to the end rather than the size seen, since the file may grow, but never past the
-    // limit.
-    std::size_t size = 0;
-    while (fileProblem == FileProblem::None) {
-        if (size == content.size()) content.resize(std::min(size * 2 + 4096, IniFileLimit + 1));
-        const ssize_t got = ::read(fd, content.data() + size, content.size() - size);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            if (got < 0) fileProblem = FileProblem::ReadError;
-            break;
-        }
-        size += static_cast<std::size_t>(got);
-        if (size > IniFileLimit) fileProblem = FileProblem::TooLarge;
+        fileProblem = ReadToEnd(fd, static_cast<std::size_t>(info.st_size));
     }
     ::close(fd);
     if (fileProblem != FileProblem::None) return FileStatus::Unreadable;
+    Index();
+    return FileStatus::Read;
+}
+
+FileProblem clsIniFile::ReadToEnd(int fd, std::size_t intExpected) {
+    // Read to the end rather than the size seen, since the file may grow, but never past the
+    // limit.
+    std::string content(intExpected + 1, '\0');
+    std::size_t size = 0;
+    for (;;) {
+        if (size == content.size()) content.resize(std::min(size * 2 + 4096, IniFileLimit + 1));
+        const ssize_t got = ::read(fd, content.data() + size, content.size() - size);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return FileProblem::ReadError;
+        if (got == 0) break;
+        size += static_cast<std::size_t>(got);
+        if (size > IniFileLimit) return FileProblem::TooLarge;
+    }
     content.resize(size);
     content.shrink_to_fit();
     strText = std::move(content);
-    Index();
-    return FileStatus::Read;
+    return FileProblem::None;
 }
 
 void clsIniFile::parse(std::string_view text) {
@@ -163,17 +165,7 @@ void clsIniFile::Index() {
     lines.reserve(static_cast<std::size_t>(std::count(strText.begin(), strText.end(), '\n')) + 1);
     const std::string_view text(strText);
     while (pos < text.size()) {
-        // A NUL ends a line as a line break would: nothing after it can join a value.
-        std::size_t end = text.find_first_of(std::string_view("\r\n\0", 3), pos);
-        if (end == std::string_view::npos) end = text.size();
-        Line line{static_cast<uint32_t>(pos), static_cast<uint32_t>(end - pos), 0};
-        std::size_t next = end;
-        if (end < text.size()) {
-            next = text.compare(end, 2, "\r\n") == 0 ? end + 2 : end + 1;
-            const char c = text[end];
-            line.ending = next == end + 2 ? 1 : (c == '\n' ? 2 : (c == '\r' ? 3 : 4));
-        }
-        pos = next;
+        const Line line = NextLine(text, pos);
         const auto number = static_cast<uint32_t>(lines.size());
         lines.push_back(line);
         std::string_view name;
@@ -189,6 +181,24 @@ void clsIniFile::Index() {
             AddKeySlot(static_cast<uint32_t>(sections.size() - 1), number);
         }
     }
+}
+
+clsIniFile::Line clsIniFile::NextLine(std::string_view text, std::size_t& pos) {
+    // A NUL ends a line as a line break would: nothing after it can join a value.
+    std::size_t end = text.find_first_of(std::string_view("\r\n\0", 3), pos);
+    if (end == std::string_view::npos) end = text.size();
+    Line line{static_cast<uint32_t>(pos), static_cast<uint32_t>(end - pos), 0};
+    pos = end;
+    if (end == text.size()) return line;
+    if (text.compare(end, 2, "\r\n") == 0) {
+        line.ending = 1;
+        pos = end + 2;
+        return line;
+    }
+    const char c = text[end];
+    line.ending = c == '\n' ? 2 : (c == '\r' ? 3 : 4);
+    pos = end + 1;
+    return line;
 }
 
 std::string_view clsIniFile::LineText(const Line& line) const {

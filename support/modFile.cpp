@@ -280,7 +280,7 @@ bool CreateFolderFor(const std::string& strFile) {
 std::string StateFileFor(const std::string& strProgramFolder) {
     // A portable copy brings its own state file; an installed one never writes beside itself.
     if (!strProgramFolder.empty()) {
-        const std::string strBeside = strProgramFolder + "/orvane.ini";
+        std::string strBeside = strProgramFolder + "/orvane.ini";
         struct stat info;
         if (::stat(strBeside.c_str(), &info) == 0 && S_ISREG(info.st_mode)) return strBeside;
     }

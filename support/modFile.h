@@ -78,7 +78,9 @@ class clsIniFile {
     };
 
     FileStatus ReadWhole(const std::string& strFile);
+    FileProblem ReadToEnd(int fd, std::size_t intExpected);
     void Index();
+    static Line NextLine(std::string_view text, std::size_t& pos);
     std::string_view LineText(const Line& line) const;
     std::string_view LineKey(uint32_t intLine) const;
     std::string_view SectionName(uint32_t intSection) const;
