@@ -29,10 +29,6 @@ constexpr double FormatLimit = 9.99999999999e99;
 // A scientific mantissa field is nine characters: sign, digit, point, six decimals.
 constexpr std::size_t MantissaFieldWidth = 9;
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Digits and blanks are what take display cells in a step line.
 int CellCount(std::string_view text) {
     return static_cast<int>(

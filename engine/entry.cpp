@@ -14,6 +14,7 @@
 
 #include "clsOrvane.h"
 #include "modNumber.h"
+#include "modString.h"
 
 namespace orvane {
 
@@ -22,10 +23,6 @@ namespace {
 // The entry texts are short: sign, ten digits, three group separators and the point, then
 // "e" and the exponent.
 constexpr std::size_t EntryBufferSize = 40;
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && text.front() == ' ')

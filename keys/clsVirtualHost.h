@@ -10,6 +10,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "clsHost.h"
@@ -58,6 +59,7 @@ class clsVirtualHost : public clsHost {
     void repaint() override { ++intRepaints; }
     void wait(int16_t intMilliseconds) override;
     void yield() override;
+    void post(std::function<void()> event) override { after(0, std::move(event)); }
     std::string openFile(const std::string& strTitle, const std::string& strDescription,
                          const std::string& strPattern) override;
     std::string saveFile(const std::string& strTitle, const std::string& strDescription,

@@ -224,8 +224,7 @@ void Dump(clsKeys& keys, std::ostream& out) {
     }
     char strName[8];
     for (int16_t r = 0; r <= 25; ++r) {
-        std::snprintf(strName, sizeof strName, "R%02d=", r);
-        out << strName << Number(engine.registerValue(r)) << '\n';
+        out << RegisterKey(r) << '=' << Number(engine.registerValue(r)) << '\n';
     }
     out << "FLAGS=";
     for (int16_t f = 0; f < 4; ++f)
@@ -241,19 +240,6 @@ void Dump(clsKeys& keys, std::ostream& out) {
         std::snprintf(strName, sizeof strName, "%03d=", n);
         out << strName << strStep << '\n';
     }
-}
-
-// One click on the panel: the key is pressed and carried out, and released at the first
-// yield after the press. A key that starts a program returns when the program stops.
-void Click(clsKeys& keys, clsVirtualHost& host, int16_t intCode) {
-    if (intCode >= 91 && intCode <= 94) {
-        keys.SwitchUp(intCode, 1);
-        return;
-    }
-    host.after(0, [&keys, intCode] { keys.ButtonUp(intCode, 1); });
-    keys.ButtonDown(intCode, 1, 0);
-    // A refused press does not yield: release it here.
-    host.yield();
 }
 
 }  // namespace
@@ -319,23 +305,20 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         // The panel menu's Load command, the file as if chosen in its dialog.
         engine.busy(false);
         keys.LoadFile(options.strLoad);
-        std::string strNone;
-        keys.ExecuteKey(strNone);
+        keys.Refresh();
     }
     if (!options.strImport.empty()) {
         // A listing that does not read stops the run: nothing has run or been saved.
-        if (!ImportListingFile(engine, options.strImport, strError)) {
+        if (!keys.ImportListingFile(options.strImport, strError)) {
             if (strError.find(options.strImport) == std::string::npos) {
                 strError = options.strImport + ": " + strError;
             }
             err << "orvane-cli: " << StrEscapeControls(strError) << "\n";
             return 1;
         }
-        std::string strNone;
-        keys.ExecuteKey(strNone);
     }
     for (int16_t intCode : options.keys) {
-        Click(keys, host, intCode);
+        keys.Click(intCode);
         if (keys.limited()) {
             // The keys after it would act on a program stopped halfway.
             err << "orvane-cli: the run was stopped after " << options.intMaxSteps

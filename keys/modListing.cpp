@@ -264,10 +264,6 @@ const clsNames& Names() {
     return names;
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 bool IsCodeGroup(std::string_view strToken) {
     return strToken.size() == 2 && IsDigit(strToken[0]) && IsDigit(strToken[1]);
 }

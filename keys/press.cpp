@@ -52,6 +52,17 @@ void clsKeys::ButtonUp(int16_t /*intCode*/, int16_t intButton) {
     host.yield();
 }
 
+void clsKeys::Click(int16_t intCode) {
+    if (intCode >= 91 && intCode <= 94) {
+        SwitchUp(intCode, LeftButton);
+        return;
+    }
+    host.post([this, intCode] { ButtonUp(intCode, LeftButton); });
+    ButtonDown(intCode, LeftButton, 0);
+    // A refused press has not yielded: the release runs here.
+    host.yield();
+}
+
 void clsKeys::FunctionDown(int16_t intCode, int16_t intButton, int16_t intShift) {
     if (intButton == LeftButton) strKeys += "31 ";
     host.showButton(intCode, true);

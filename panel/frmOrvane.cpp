@@ -166,8 +166,7 @@ void frmOrvane::changeEvent(QEvent* event) {
 bool frmOrvane::LoadFile(const QString& strFile) {
     machine.busy(false);
     const bool blnLoaded = keystrokes.LoadFile(Encoded(strFile));
-    std::string strNone;
-    keystrokes.ExecuteKey(strNone);
+    keystrokes.Refresh();
     return blnLoaded;
 }
 

@@ -21,6 +21,11 @@ std::string StrReplace(std::string_view text, std::string_view find, std::string
 int StrFindFromEnd(std::string_view text, std::string_view find, int start = 1);
 std::string StrJoin(const std::vector<std::string>& items, std::string_view separator);
 
+// A decimal digit 0 to 9, in any locale.
+constexpr bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
 // Leading and trailing blanks removed.
 std::string StrTrim(std::string_view text);
 
