@@ -319,6 +319,9 @@ class clsOrvane {
     int16_t SkipUnless(bool condition);  // the tests: a false condition skips the next step
     int16_t CountLoop(int16_t number, bool (*count)(double& value));  // isz, dsz, isg, dse
     int16_t ShowStatistic(int16_t failure, double y, double x);       // lr, r and the estimates
+    int16_t Accumulate(double sign);                                  // Σ+ and Σ-
+    // An operation on X that cannot fail: LAST X keeps the argument, X gets the result.
+    int16_t Unary(double (*result)(const clsOrvane& engine, double x));
 
     // State and card files (statefile.cpp).
     bool RestoreFile(std::string& strFile, class clsIniFile& file);  // without the ending

@@ -24,14 +24,6 @@ namespace {
 // "e" and the exponent.
 constexpr std::size_t EntryBufferSize = 40;
 
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
 // The integer digits of a mantissa text (those before the decimal separator), without the
 // sign and the group separators.
 std::string IntegerDigits(std::string_view text, char point) {
@@ -84,7 +76,7 @@ double clsOrvane::EntryValue() const {
             if (length < sizeof buffer) buffer[length++] = c;
         }
     };
-    append(TrimBlanks(strEntryText));
+    append(StrTrimmed(strEntryText));
     if (!strExponentText.empty()) {
         append("e");
         append(strExponentText);
@@ -94,7 +86,7 @@ double clsOrvane::EntryValue() const {
 
 int16_t clsOrvane::read(const std::string& strDigit) {
     if (programMode) return 0;
-    const std::string_view key = TrimBlanks(strDigit);
+    const std::string_view key = StrTrimmed(strDigit);
     const char point = DecimalSeparator();
     const bool isPoint = key.size() == 1 && key[0] == point;
     // Anything but a digit or the point is not a key of the number pad: nothing happens.
