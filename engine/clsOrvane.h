@@ -322,6 +322,8 @@ class clsOrvane {
     int16_t Accumulate(double sign);                                  // Σ+ and Σ-
     // An operation on X that cannot fail: LAST X keeps the argument, X gets the result.
     int16_t Unary(double (*result)(const clsOrvane& engine, double x));
+    // ASIN and ACOS: an argument beyond 1 is refused.
+    int16_t InverseTrig(double (*arc)(double x));
 
     // State and card files (statefile.cpp).
     bool RestoreFile(std::string& strFile, class clsIniFile& file);  // without the ending

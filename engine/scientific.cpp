@@ -77,27 +77,22 @@ int16_t clsOrvane::tan_() {
 }
 
 int16_t clsOrvane::arcsin_() {
-    if (programMode) return 0;
-    if (std::fabs(stackX) > 1) {
-        intError = errMath;
-    } else {
-        lastX = stackX;
-        stackX = InverseTrigAngle(ArcSin(stackX), intMode);
-    }
-    // X is rounded even when the argument was refused, as the calculator always did.
-    stackX = RoundSig(stackX, 12);
-    EndOperation();
-    return 0;
+    return InverseTrig(ArcSin);
 }
 
 int16_t clsOrvane::arccos_() {
+    return InverseTrig(ArcCos);
+}
+
+int16_t clsOrvane::InverseTrig(double (*arc)(double x)) {
     if (programMode) return 0;
     if (std::fabs(stackX) > 1) {
         intError = errMath;
     } else {
         lastX = stackX;
-        stackX = InverseTrigAngle(ArcCos(stackX), intMode);
+        stackX = InverseTrigAngle(arc(stackX), intMode);
     }
+    // X is rounded even when the argument was refused, as the calculator always did.
     stackX = RoundSig(stackX, 12);
     EndOperation();
     return 0;
