@@ -182,10 +182,15 @@ int16_t clsOrvane::divide(double varRegister) {
 
 // ---- One-number functions -------------------------------------------------------------
 
-int16_t clsOrvane::Unary(double (*result)(const clsOrvane& engine, double x)) {
+int16_t clsOrvane::Unary(double (*result)(const clsOrvane& engine, double x),
+                         bool (*accepts)(double x)) {
     if (programMode) return 0;
-    lastX = stackX;
-    stackX = result(*this, stackX);
+    if (accepts != nullptr && !accepts(stackX)) {
+        intError = errMath;
+    } else {
+        lastX = stackX;
+        stackX = result(*this, stackX);
+    }
     EndOperation();
     return 0;
 }
@@ -221,16 +226,9 @@ int16_t clsOrvane::x2() {
 }
 
 int16_t clsOrvane::sqrt() {
-    if (programMode) return 0;
     // The square root of 0 is refused as well, as the calculator always has.
-    if (stackX <= 0) {
-        intError = errMath;
-    } else {
-        lastX = stackX;
-        stackX = RoundSig(std::sqrt(stackX), 12);
-    }
-    EndOperation();
-    return 0;
+    return Unary([](const clsOrvane&, double x) { return RoundSig(std::sqrt(x), 12); },
+                 [](double x) { return x > 0; });
 }
 
 int16_t clsOrvane::ypowx() {

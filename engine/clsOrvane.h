@@ -320,8 +320,10 @@ class clsOrvane {
     int16_t CountLoop(int16_t number, bool (*count)(double& value));  // isz, dsz, isg, dse
     int16_t ShowStatistic(int16_t failure, double y, double x);       // lr, r and the estimates
     int16_t Accumulate(double sign);                                  // Σ+ and Σ-
-    // An operation on X that cannot fail: LAST X keeps the argument, X gets the result.
-    int16_t Unary(double (*result)(const clsOrvane& engine, double x));
+    // An operation on X: LAST X keeps the argument, X gets the result; an argument that
+    // `accepts` refuses is an error and changes nothing.
+    int16_t Unary(double (*result)(const clsOrvane& engine, double x),
+                  bool (*accepts)(double x) = nullptr);
     // ASIN and ACOS: an argument beyond 1 is refused.
     int16_t InverseTrig(double (*arc)(double x));
 

@@ -126,27 +126,14 @@ int16_t clsOrvane::inverselog() {
 }
 
 int16_t clsOrvane::ln() {
-    if (programMode) return 0;
-    if (stackX > 0) {
-        lastX = stackX;
-        stackX = RoundSig(NaturalLog(stackX), 12);
-    } else {
-        intError = errMath;
-    }
-    EndOperation();
-    return 0;
+    return Unary([](const clsOrvane&, double x) { return RoundSig(NaturalLog(x), 12); },
+                 [](double x) { return x > 0; });
 }
 
 int16_t clsOrvane::log() {
-    if (programMode) return 0;
-    if (stackX > 0) {
-        lastX = stackX;
-        stackX = Log10(stackX);  // already rounded to 12 digits
-    } else {
-        intError = errMath;
-    }
-    EndOperation();
-    return 0;
+    // Log10 is already rounded to 12 digits.
+    return Unary([](const clsOrvane&, double x) { return Log10(x); },
+                 [](double x) { return x > 0; });
 }
 
 // ---- Polar and rectangular ------------------------------------------------------------
