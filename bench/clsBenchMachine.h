@@ -34,8 +34,7 @@ class clsBenchMachine {
         const std::string strFile = (BenchFolder() / strName).string();
         engine.busy(false);
         keys.LoadFile(strFile);
-        std::string strNone;
-        keys.ExecuteKey(strNone);
+        keys.Refresh();
         return engine.error() == 0 && engine.used() > 0;
     }
 
@@ -48,9 +47,7 @@ class clsBenchMachine {
     // program returns when the program stops. The result is the number of steps it ran.
     int64_t Click(int16_t intCode) {
         const int64_t intBefore = keys.stepsRun();
-        host.after(0, [this, intCode] { keys.ButtonUp(intCode, 1); });
-        keys.ButtonDown(intCode, 1, 0);
-        host.yield();
+        keys.Click(intCode);
         return keys.stepsRun() - intBefore;
     }
 

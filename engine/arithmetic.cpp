@@ -182,6 +182,19 @@ int16_t clsOrvane::divide(double varRegister) {
 
 // ---- One-number functions -------------------------------------------------------------
 
+int16_t clsOrvane::Unary(double (*result)(const clsOrvane& engine, double x),
+                         bool (*accepts)(double x)) {
+    if (programMode) return 0;
+    if (accepts != nullptr && !accepts(stackX)) {
+        intError = errMath;
+    } else {
+        lastX = stackX;
+        stackX = result(*this, stackX);
+    }
+    EndOperation();
+    return 0;
+}
+
 int16_t clsOrvane::recpriocal() {
     if (programMode) return 0;
     const double divisor = RoundSig(stackX, 12);
@@ -197,48 +210,25 @@ int16_t clsOrvane::recpriocal() {
 
 // INT, FRAC and ABS are exact and are not rounded.
 int16_t clsOrvane::int_() {
-    if (programMode) return 0;
-    lastX = stackX;
-    stackX = std::floor(stackX);
-    EndOperation();
-    return 0;
+    return Unary([](const clsOrvane&, double x) { return std::floor(x); });
 }
 
 int16_t clsOrvane::frac() {
-    if (programMode) return 0;
-    lastX = stackX;
-    stackX -= std::floor(stackX);
-    EndOperation();
-    return 0;
+    return Unary([](const clsOrvane&, double x) { return x - std::floor(x); });
 }
 
 int16_t clsOrvane::abs_() {
-    if (programMode) return 0;
-    lastX = stackX;
-    stackX = std::fabs(stackX);
-    EndOperation();
-    return 0;
+    return Unary([](const clsOrvane&, double x) { return std::fabs(x); });
 }
 
 int16_t clsOrvane::x2() {
-    if (programMode) return 0;
-    lastX = stackX;
-    stackX = RoundSig(stackX * stackX, 12);
-    EndOperation();
-    return 0;
+    return Unary([](const clsOrvane&, double x) { return RoundSig(x * x, 12); });
 }
 
 int16_t clsOrvane::sqrt() {
-    if (programMode) return 0;
     // The square root of 0 is refused as well, as the calculator always has.
-    if (stackX <= 0) {
-        intError = errMath;
-    } else {
-        lastX = stackX;
-        stackX = RoundSig(std::sqrt(stackX), 12);
-    }
-    EndOperation();
-    return 0;
+    return Unary([](const clsOrvane&, double x) { return RoundSig(std::sqrt(x), 12); },
+                 [](double x) { return x > 0; });
 }
 
 int16_t clsOrvane::ypowx() {
@@ -283,11 +273,7 @@ int16_t clsOrvane::factorial() {
 }
 
 int16_t clsOrvane::percent() {
-    if (programMode) return 0;
-    lastX = stackX;
-    stackX = RoundSig(stackY * (stackX / 100), 12);
-    EndOperation();
-    return 0;
+    return Unary([](const clsOrvane& e, double x) { return RoundSig(e.stackY * (x / 100), 12); });
 }
 
 int16_t clsOrvane::delta() {

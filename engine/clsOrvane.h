@@ -36,6 +36,21 @@ enum : int16_t {
 // The product name that every state, card and program file begins with.
 inline constexpr const char* ProductName = "Orvane";
 
+class clsIniFile;
+
+// The file key of register n: R and its number with at least two digits ("R07").
+std::string RegisterKey(int number);
+
+// What a file of another program is refused with.
+inline constexpr const char* ForeignFileMessage =
+    "This program or data file was not created \nfor use with this simulator.";
+// Whether a file, as read, was written by this calculator: its Simulator key names it.
+bool IsOwnFile(const clsIniFile& file);
+// Whether strFile, as read into `file`, is a data card: a card that holds a value for any of
+// the first `registers` registers. Every other card, and every prg or ini file, is a program
+// file.
+bool IsDataCard(const std::string& strFile, const clsIniFile& file, int16_t registers);
+
 // The register number that an indirect (i) register key addresses, and the two values that
 // the dispatcher checks against `registers` before it calls the operation (see
 // clsOrvane::indirect).
@@ -307,6 +322,13 @@ class clsOrvane {
     int16_t SkipUnless(bool condition);  // the tests: a false condition skips the next step
     int16_t CountLoop(int16_t number, bool (*count)(double& value));  // isz, dsz, isg, dse
     int16_t ShowStatistic(int16_t failure, double y, double x);       // lr, r and the estimates
+    int16_t Accumulate(double sign);                                  // Σ+ and Σ-
+    // An operation on X: LAST X keeps the argument, X gets the result; an argument that
+    // `accepts` refuses is an error and changes nothing.
+    int16_t Unary(double (*result)(const clsOrvane& engine, double x),
+                  bool (*accepts)(double x) = nullptr);
+    // ASIN and ACOS: an argument beyond 1 is refused.
+    int16_t InverseTrig(double (*arc)(double x));
 
     // State and card files (statefile.cpp).
     bool RestoreFile(std::string& strFile, class clsIniFile& file);  // without the ending

@@ -29,10 +29,6 @@ constexpr double FormatLimit = 9.99999999999e99;
 // A scientific mantissa field is nine characters: sign, digit, point, six decimals.
 constexpr std::size_t MantissaFieldWidth = 9;
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Digits and blanks are what take display cells in a step line.
 int CellCount(std::string_view text) {
     return static_cast<int>(
@@ -77,26 +73,33 @@ std::size_t WholeDigits(double value, char* digits) {
     return count;
 }
 
-// The fixed text of a whole number from its digits, as FormatFixed makes it: the sign, the
-// digits grouped in threes when `grouped`, the separator and as many zeros as fit the width.
+// A fixed-point text: the sign, the integer digits grouped in threes when `grouped`, the
+// separator and the decimals, cut to the width (a group separator takes no digit's place).
+std::string FixedText(bool negative, std::string_view whole, std::string_view decimals, int width,
+                      bool grouped) {
+    std::string text(1, negative ? '-' : ' ');
+    int groups = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (grouped && i > 0 && (whole.size() - i) % 3 == 0) {
+            text.push_back(OtherSeparator());
+            ++groups;
+        }
+        text.push_back(whole[i]);
+    }
+    text.push_back(DecimalSeparator());
+    text.append(decimals);
+    const int limit = std::max(0, width + 2 + groups);
+    if (text.size() > static_cast<std::size_t>(limit)) text.resize(limit);
+    return text;
+}
+
+// The fixed text of a whole number from its digits: as many zeros as fit the width.
 std::string WholeText(double value, const char* digits, std::size_t count, int places, int width,
                       bool grouped) {
     const int order = value == 0 ? 0 : static_cast<int>(count);
     const int shown = std::max(0, std::min(places, width - order));
-    std::string text(1, value < 0 ? '-' : ' ');
-    int groups = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (grouped && i > 0 && (count - i) % 3 == 0) {
-            text.push_back(OtherSeparator());
-            ++groups;
-        }
-        text.push_back(digits[i]);
-    }
-    text.push_back(DecimalSeparator());
-    text.append(shown, '0');
-    const int limit = std::max(0, width + 2 + groups);
-    if (text.size() > static_cast<std::size_t>(limit)) text.resize(limit);
-    return text;
+    return FixedText(value < 0, std::string_view(digits, count), std::string(shown, '0'), width,
+                     grouped);
 }
 
 // True when the value shows as nothing but zeros at that many decimals.
@@ -232,21 +235,8 @@ std::string clsOrvane::FormatFixed(double value, int16_t decimals, int16_t width
     const int shown = std::max(0, std::min(places, width - static_cast<int>(order)));
     const std::string digits = FixedDigits(value, shown);
     const std::size_t point = digits.find('.');
-
-    std::string text(1, value < 0 ? '-' : ' ');
-    int groups = 0;
-    for (std::size_t i = 0; i < point; ++i) {
-        if (blnFormatted && i > 0 && (point - i) % 3 == 0) {
-            text.push_back(OtherSeparator());
-            ++groups;
-        }
-        text.push_back(digits[i]);
-    }
-    text.push_back(DecimalSeparator());
-    text.append(digits, point + 1);
-    const int limit = std::max(0, width + 2 + groups);
-    if (text.size() > static_cast<std::size_t>(limit)) text.resize(limit);
-    return text;
+    const std::string_view all(digits);
+    return FixedText(value < 0, all.substr(0, point), all.substr(point + 1), width, blnFormatted);
 }
 
 std::string clsOrvane::FormatScientific(double value, int16_t decimals, int16_t width) const {

@@ -14,6 +14,7 @@
 
 #include "clsOrvane.h"
 #include "modNumber.h"
+#include "modString.h"
 
 namespace orvane {
 
@@ -22,18 +23,6 @@ namespace {
 // The entry texts are short: sign, ten digits, three group separators and the point, then
 // "e" and the exponent.
 constexpr std::size_t EntryBufferSize = 40;
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && text.front() == ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ')
-        text.remove_suffix(1);
-    return text;
-}
 
 // The integer digits of a mantissa text (those before the decimal separator), without the
 // sign and the group separators.
@@ -87,7 +76,7 @@ double clsOrvane::EntryValue() const {
             if (length < sizeof buffer) buffer[length++] = c;
         }
     };
-    append(TrimBlanks(strEntryText));
+    append(StrTrimmed(strEntryText));
     if (!strExponentText.empty()) {
         append("e");
         append(strExponentText);
@@ -97,7 +86,7 @@ double clsOrvane::EntryValue() const {
 
 int16_t clsOrvane::read(const std::string& strDigit) {
     if (programMode) return 0;
-    const std::string_view key = TrimBlanks(strDigit);
+    const std::string_view key = StrTrimmed(strDigit);
     const char point = DecimalSeparator();
     const bool isPoint = key.size() == 1 && key[0] == point;
     // Anything but a digit or the point is not a key of the number pad: nothing happens.

@@ -13,13 +13,10 @@
 
 namespace orvane {
 
-inline constexpr std::array<double, 16> PowersOfTen = {
-    1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-
 // True when `value` is a whole number with at most `digits` digits (1 to 15); such a value is
 // exact in the 15-digit form that RoundSig starts from.
 inline bool IsShortWhole(double value, int16_t digits) {
-    return digits >= 1 && digits <= 15 && std::fabs(value) < PowersOfTen[digits] &&
+    return digits >= 1 && digits <= 15 && std::fabs(value) < PowersOfTen<double, 16>[digits] &&
            value == std::trunc(value);
 }
 

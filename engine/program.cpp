@@ -11,19 +11,11 @@
 #include <vector>
 
 #include "clsOrvane.h"
+#include "modString.h"
 
 namespace orvane {
 
 namespace {
-
-// A key-code text without its leading and trailing blanks, as a view: label searches run on
-// every GTO and GSB of a running program and must not allocate.
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = text.find_last_not_of(' ');
-    return text.substr(first, last - first + 1);
-}
 
 using IndexEntry = std::pair<std::string, int16_t>;
 
@@ -43,7 +35,7 @@ struct CodeOrder {
 void IndexSteps(const std::vector<std::string>& steps, std::vector<IndexEntry>& index) {
     index.clear();
     for (std::size_t slot = 0; slot < steps.size(); ++slot) {
-        const std::string_view code = Trimmed(steps[slot]);
+        const std::string_view code = StrTrimmed(steps[slot]);
         if (!code.empty()) index.emplace_back(std::string(code), static_cast<int16_t>(slot));
     }
     std::stable_sort(index.begin(), index.end(), CodeOrder{});
@@ -84,7 +76,7 @@ void clsOrvane::step(const std::string& strCode) {
 }
 
 int16_t clsOrvane::search(const std::string& strCode) const {
-    const std::string_view code = Trimmed(strCode);
+    const std::string_view code = StrTrimmed(strCode);
     const int lastSlot = static_cast<int>(programSteps.size()) - 1;
     // From the current step down to the end of the program first, so that a label the counter
     // stands on is found at once, then from the top of memory.
@@ -94,10 +86,10 @@ int16_t clsOrvane::search(const std::string& strCode) const {
     if (code.empty()) {
         // Only empty steps match an empty code, and those the index leaves out.
         for (int slot = from; slot <= toUsed; ++slot) {
-            if (Trimmed(programSteps[slot]).empty()) return static_cast<int16_t>(slot);
+            if (StrTrimmed(programSteps[slot]).empty()) return static_cast<int16_t>(slot);
         }
         for (int slot = 0; slot <= toCounter; ++slot) {
-            if (Trimmed(programSteps[slot]).empty()) return static_cast<int16_t>(slot);
+            if (StrTrimmed(programSteps[slot]).empty()) return static_cast<int16_t>(slot);
         }
         return static_cast<int16_t>(intSteps + 1);
     }

@@ -53,70 +53,46 @@ double WithSignOf(double magnitude, double value) {
 // ---- Angle conversions ----------------------------------------------------------------
 
 int16_t clsOrvane::rad() {
-    if (programMode) return 0;
-    lastX = stackX;
-    stackX = RoundSig(stackX * (PI15 / 180), 12);
-    EndOperation();
-    return 0;
+    return Unary([](const clsOrvane&, double x) { return RoundSig(x * (PI15 / 180), 12); });
 }
 
 int16_t clsOrvane::deg() {
-    if (programMode) return 0;
-    lastX = stackX;
     // 180/pi from the full-precision arctangent, not from PI15.
-    stackX = RoundSig(stackX * (45 / std::atan(1.0)), 12);
-    EndOperation();
-    return 0;
+    return Unary(
+        [](const clsOrvane&, double x) { return RoundSig(x * (45 / std::atan(1.0)), 12); });
 }
 
 // ---- Sine, cosine, tangent and their inverses -----------------------------------------
 
 int16_t clsOrvane::sin_() {
-    if (programMode) return 0;
-    lastX = stackX;
-    stackX = SafeSin(TrigRadians(stackX, intMode));
-    EndOperation();
-    return 0;
+    return Unary([](const clsOrvane& e, double x) { return SafeSin(TrigRadians(x, e.intMode)); });
 }
 
 int16_t clsOrvane::cos_() {
-    if (programMode) return 0;
-    lastX = stackX;
-    stackX = SafeCos(TrigRadians(stackX, intMode));
-    EndOperation();
-    return 0;
+    return Unary([](const clsOrvane& e, double x) { return SafeCos(TrigRadians(x, e.intMode)); });
 }
 
 int16_t clsOrvane::tan_() {
-    if (programMode) return 0;
-    lastX = stackX;
-    stackX = SafeTan(TrigRadians(stackX, intMode));
-    EndOperation();
-    return 0;
+    return Unary([](const clsOrvane& e, double x) { return SafeTan(TrigRadians(x, e.intMode)); });
 }
 
 int16_t clsOrvane::arcsin_() {
-    if (programMode) return 0;
-    if (std::fabs(stackX) > 1) {
-        intError = errMath;
-    } else {
-        lastX = stackX;
-        stackX = InverseTrigAngle(ArcSin(stackX), intMode);
-    }
-    // X is rounded even when the argument was refused, as the calculator always did.
-    stackX = RoundSig(stackX, 12);
-    EndOperation();
-    return 0;
+    return InverseTrig(ArcSin);
 }
 
 int16_t clsOrvane::arccos_() {
+    return InverseTrig(ArcCos);
+}
+
+int16_t clsOrvane::InverseTrig(double (*arc)(double x)) {
     if (programMode) return 0;
     if (std::fabs(stackX) > 1) {
         intError = errMath;
     } else {
         lastX = stackX;
-        stackX = InverseTrigAngle(ArcCos(stackX), intMode);
+        stackX = InverseTrigAngle(arc(stackX), intMode);
     }
+    // X is rounded even when the argument was refused, as the calculator always did.
     stackX = RoundSig(stackX, 12);
     EndOperation();
     return 0;
@@ -139,44 +115,25 @@ int16_t clsOrvane::arctan_() {
 // ---- Exponentials and logarithms ------------------------------------------------------
 
 int16_t clsOrvane::epowX() {
-    if (programMode) return 0;
-    lastX = stackX;
     // e^231 is already past the range; capping the argument keeps exp finite.
-    stackX = RoundSig(std::exp(std::fmin(stackX, 231.0)), 12);
-    EndOperation();
-    return 0;
+    return Unary(
+        [](const clsOrvane&, double x) { return RoundSig(std::exp(std::fmin(x, 231.0)), 12); });
 }
 
 int16_t clsOrvane::inverselog() {
-    if (programMode) return 0;
-    lastX = stackX;
-    stackX = RoundSig(Power10(std::fmin(stackX, 100.0)), 12);
-    EndOperation();
-    return 0;
+    return Unary(
+        [](const clsOrvane&, double x) { return RoundSig(Power10(std::fmin(x, 100.0)), 12); });
 }
 
 int16_t clsOrvane::ln() {
-    if (programMode) return 0;
-    if (stackX > 0) {
-        lastX = stackX;
-        stackX = RoundSig(NaturalLog(stackX), 12);
-    } else {
-        intError = errMath;
-    }
-    EndOperation();
-    return 0;
+    return Unary([](const clsOrvane&, double x) { return RoundSig(NaturalLog(x), 12); },
+                 [](double x) { return x > 0; });
 }
 
 int16_t clsOrvane::log() {
-    if (programMode) return 0;
-    if (stackX > 0) {
-        lastX = stackX;
-        stackX = Log10(stackX);  // already rounded to 12 digits
-    } else {
-        intError = errMath;
-    }
-    EndOperation();
-    return 0;
+    // Log10 is already rounded to 12 digits.
+    return Unary([](const clsOrvane&, double x) { return Log10(x); },
+                 [](double x) { return x > 0; });
 }
 
 // ---- Polar and rectangular ------------------------------------------------------------
@@ -294,19 +251,11 @@ double HmsFromHours(double value, int16_t intShown) {
 }  // namespace
 
 int16_t clsOrvane::hr() {
-    if (programMode) return 0;
-    lastX = stackX;
-    stackX = HoursFromHms(stackX);
-    EndOperation();
-    return 0;
+    return Unary([](const clsOrvane&, double x) { return HoursFromHms(x); });
 }
 
 int16_t clsOrvane::hms() {
-    if (programMode) return 0;
-    lastX = stackX;
-    stackX = HmsFromHours(stackX, displayWidth);
-    EndOperation();
-    return 0;
+    return Unary([](const clsOrvane& e, double x) { return HmsFromHours(x, e.displayWidth); });
 }
 
 int16_t clsOrvane::add_hms() {
@@ -334,51 +283,27 @@ constexpr double KilogrammesPerPound = 0.45359237;
 }  // namespace
 
 int16_t clsOrvane::millimetres() {
-    if (programMode) return 0;
-    lastX = stackX;
-    stackX = RoundSig(stackX * MillimetresPerInch, 12);
-    EndOperation();
-    return 0;
+    return Unary([](const clsOrvane&, double x) { return RoundSig(x * MillimetresPerInch, 12); });
 }
 
 int16_t clsOrvane::inches() {
-    if (programMode) return 0;
-    lastX = stackX;
-    stackX = RoundSig(stackX / MillimetresPerInch, 12);
-    EndOperation();
-    return 0;
+    return Unary([](const clsOrvane&, double x) { return RoundSig(x / MillimetresPerInch, 12); });
 }
 
 int16_t clsOrvane::farenheight() {
-    if (programMode) return 0;
-    lastX = stackX;
-    stackX = RoundSig(1.8 * stackX + 32, 12);
-    EndOperation();
-    return 0;
+    return Unary([](const clsOrvane&, double x) { return RoundSig(1.8 * x + 32, 12); });
 }
 
 int16_t clsOrvane::celsius() {
-    if (programMode) return 0;
-    lastX = stackX;
-    stackX = RoundSig((stackX - 32) / 1.8, 12);
-    EndOperation();
-    return 0;
+    return Unary([](const clsOrvane&, double x) { return RoundSig((x - 32) / 1.8, 12); });
 }
 
 int16_t clsOrvane::pounds() {
-    if (programMode) return 0;
-    lastX = stackX;
-    stackX = RoundSig(stackX / KilogrammesPerPound, 12);
-    EndOperation();
-    return 0;
+    return Unary([](const clsOrvane&, double x) { return RoundSig(x / KilogrammesPerPound, 12); });
 }
 
 int16_t clsOrvane::kilogrammes() {
-    if (programMode) return 0;
-    lastX = stackX;
-    stackX = RoundSig(stackX * KilogrammesPerPound, 12);
-    EndOperation();
-    return 0;
+    return Unary([](const clsOrvane&, double x) { return RoundSig(x * KilogrammesPerPound, 12); });
 }
 
 }  // namespace orvane

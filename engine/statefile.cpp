@@ -35,10 +35,6 @@ const char* BoolText(bool value) {
     return value ? "True" : "False";
 }
 
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 bool EqualNoCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
         return (x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x) ==
@@ -76,12 +72,6 @@ bool ReadBoolean(const clsIniFile& file, const char* strSection, const char* str
 int16_t ReadInteger(const clsIniFile& file, const char* strSection, const char* strKey,
                     int16_t current) {
     return IntegerValue(file.read(strSection, strKey, "")).value_or(current);
-}
-
-std::string RegisterKey(int number) {
-    char key[16];
-    std::snprintf(key, sizeof key, "R%02d", number);
-    return key;
 }
 
 std::string StepKey(int number) {
@@ -168,15 +158,25 @@ std::string StepFromText(std::string_view value) {
     return code.empty() ? code : code + ' ';
 }
 
-// A card that holds any register value is a data card; one without is a program card.
-bool IsDataCard(const clsIniFile& file, int16_t registers) {
+}  // namespace
+
+std::string RegisterKey(int number) {
+    char key[16];
+    std::snprintf(key, sizeof key, "R%02d", number);
+    return key;
+}
+
+bool IsOwnFile(const clsIniFile& file) {
+    return std::string_view(file.read("Machine", "Simulator", "")).starts_with(ProductName);
+}
+
+bool IsDataCard(const std::string& strFile, const clsIniFile& file, int16_t registers) {
+    if (FileExtension(strFile) != "crd") return false;
     for (int i = 0; i < registers; ++i) {
         if (!file.read("Registers", RegisterKey(i), "").empty()) return true;
     }
     return false;
 }
-
-}  // namespace
 
 // ---- Writing ---------------------------------------------------------------------------
 
@@ -316,8 +316,8 @@ bool clsOrvane::Refused(const std::string& strFile, const clsIniFile& file) cons
         }
         return true;
     }
-    if (!std::string_view(file.read("Machine", "Simulator", "")).starts_with(ProductName)) {
-        Tell("This program or data file was not created \nfor use with this simulator.");
+    if (!IsOwnFile(file)) {
+        Tell(ForeignFileMessage);
         return true;
     }
     return false;
@@ -364,7 +364,7 @@ bool clsOrvane::RestoreContents(const clsIniFile& file, const std::string& kind)
         return true;
     }
     if (kind == "ini") RestoreMachine(file);
-    const bool dataCard = kind == "crd" && IsDataCard(file, intRegisters);
+    const bool dataCard = IsDataCard(strFile, file, intRegisters);
     const bool programCard = kind == "crd" && !dataCard;
     if (!programCard) RestoreRegisters(file);
     if (!dataCard) RestoreProgram(file);

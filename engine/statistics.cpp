@@ -119,31 +119,16 @@ Outcome EstimateWithCorrelation(const Sums& s, double given, bool ofX) {
 }  // namespace
 
 int16_t clsOrvane::sum() {
-    if (programMode) return 0;
-    const Sums sums = ReadSums(*this, intEy2 >= 0);
-    if (sums.failure) {
-        intError = sums.failure;
-        EndOperation();
-        return 0;
-    }
-    const double x = stackX, y = stackY;
-    lastX = x;
-    // In this order, so that sums that share a register add up as they always have.
-    double& n = dataRegisters[intEn];
-    n = R12(n + 1);
-    dataRegisters[intEx] = R12(x + dataRegisters[intEx]);
-    dataRegisters[intEx2] = R12(x * x + dataRegisters[intEx2]);
-    dataRegisters[intExy] = R12(x * y + dataRegisters[intExy]);
-    if (intEy2 >= 0) dataRegisters[intEy2] = R12(y * y + dataRegisters[intEy2]);
-    dataRegisters[intEy] = R12(y + dataRegisters[intEy]);
-    stackX = R12(dataRegisters[intEn]);
-    // The count is shown, and the next number keyed replaces it.
-    blnStackLift = false;
-    EndEntry();
-    return 0;
+    return Accumulate(1);
 }
 
+// Taking away more points than were added is not refused: n simply goes negative.
 int16_t clsOrvane::sum_minus() {
+    return Accumulate(-1);
+}
+
+// The point (X, Y) added to the sums (sign 1) or taken from them (sign -1); X shows the count.
+int16_t clsOrvane::Accumulate(double sign) {
     if (programMode) return 0;
     const Sums sums = ReadSums(*this, intEy2 >= 0);
     if (sums.failure) {
@@ -153,15 +138,17 @@ int16_t clsOrvane::sum_minus() {
     }
     const double x = stackX, y = stackY;
     lastX = x;
-    // Taking away more points than were added is not refused: n simply goes negative.
+    // In this order, so that sums that share a register add up as they always have. A sign
+    // flip is exact, so adding -x gives what subtracting x gives.
     double& n = dataRegisters[intEn];
-    n = R12(n - 1);
-    dataRegisters[intEx] = R12(dataRegisters[intEx] - x);
-    dataRegisters[intEx2] = R12(dataRegisters[intEx2] - x * x);
-    dataRegisters[intExy] = R12(dataRegisters[intExy] - x * y);
-    if (intEy2 >= 0) dataRegisters[intEy2] = R12(dataRegisters[intEy2] - y * y);
-    dataRegisters[intEy] = R12(dataRegisters[intEy] - y);
+    n = R12(n + sign);
+    dataRegisters[intEx] = R12(dataRegisters[intEx] + sign * x);
+    dataRegisters[intEx2] = R12(dataRegisters[intEx2] + sign * (x * x));
+    dataRegisters[intExy] = R12(dataRegisters[intExy] + sign * (x * y));
+    if (intEy2 >= 0) dataRegisters[intEy2] = R12(dataRegisters[intEy2] + sign * (y * y));
+    dataRegisters[intEy] = R12(dataRegisters[intEy] + sign * y);
     stackX = R12(dataRegisters[intEn]);
+    // The count is shown, and the next number keyed replaces it.
     blnStackLift = false;
     EndEntry();
     return 0;

@@ -1,11 +1,11 @@
 // The label strip and the card and menu routines: LoadStateFile, IsProgramCard,
 // ClearLabelStrip, the Reset, Load and Save commands, and the start-up and shut-down of the
 // machine as the window does them.
-#include <cstdio>
 
 #include "clsKeys.h"
 #include "clsOrvane.h"
 #include "modFile.h"
+#include "modListing.h"
 #include "modPanelConfiguration.h"
 #include "modString.h"
 
@@ -20,13 +20,6 @@ constexpr int16_t Frame = 36;  // ms between two frames of a sliding card
 const std::string& DefaultCaption(int intPosition) {
     static const std::string captions[] = {"1/x", "V\xAF\xAF", "yX", "R v", "X - Y"};
     return captions[intPosition];
-}
-
-// The file key of a register: R and its number with at least two digits.
-std::string RegisterKey(int16_t intRegister) {
-    char strKey[8];
-    std::snprintf(strKey, sizeof strKey, "R%02d", static_cast<int>(intRegister));
-    return strKey;
 }
 
 // The strip position (0 to 4) of a label, and whether it is on the upper line.
@@ -125,14 +118,9 @@ bool clsKeys::IsProgramCard(const std::string& strFile) {
 }
 
 bool clsKeys::IsProgramCard(const std::string& strFile, clsIniFile& document) {
-    // A prg or ini file counts as a program file; a card is a data card as soon as one of its
-    // registers has a value.
     if (FileExtension(strFile) != "crd") return true;
     if (!document.loaded()) document.load(strFile);
-    for (int16_t r = 0; r < machine.registers(); ++r) {
-        if (!document.read("Registers", RegisterKey(r), "").empty()) return false;
-    }
-    return true;
+    return !IsDataCard(strFile, document, machine.registers());
 }
 
 int16_t clsKeys::LoadStateFile(std::string& strFile) {
@@ -233,8 +221,30 @@ void clsKeys::MenuCommand(int16_t intItem) {
         }
     }
     // Every command ends by refreshing the status line, the display and the side windows.
+    Refresh();
+}
+
+void clsKeys::Refresh() {
     std::string strNone;
     ExecuteKey(strNone);
+}
+
+bool clsKeys::ImportListing(std::string_view strText, std::string& strError) {
+    if (!orvane::ImportListing(machine, strText, strError)) return false;
+    Imported();
+    return true;
+}
+
+bool clsKeys::ImportListingFile(const std::string& strFile, std::string& strError) {
+    if (!orvane::ImportListingFile(machine, strFile, strError)) return false;
+    Imported();
+    return true;
+}
+
+void clsKeys::Imported() {
+    // As after loading a program card: the old card's captions no longer name the keys.
+    ClearLabelStrip();
+    Refresh();
 }
 
 void clsKeys::ResetCommand() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace orvane {
@@ -33,6 +34,8 @@ class clsHost {
     virtual void wait(int16_t intMilliseconds) = 0;
     // Let pending events run: key presses, releases and switches arrive nested in here.
     virtual void yield() = 0;
+    // Runs `event` among the pending events, after those already waiting (a key's release).
+    virtual void post(std::function<void()> event) = 0;
 
     // File dialogs: the full name chosen, or the empty text when cancelled.
     virtual std::string openFile(const std::string& strTitle, const std::string& strDescription,

@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "clsHost.h"
@@ -65,6 +66,9 @@ class clsKeys {
     // returns what is still pending. The caller stores the result back.
     std::string ExecuteKey(std::string& strText);
     void RunProgram();
+    // The status, the display and the side windows shown for the engine as it is now: the
+    // ending of every code, without a code.
+    void Refresh();
 
     // ---- Panel events (button 1 is the left one; shift bits 1 Shift, 2 Ctrl, 4 Alt) ----
     void ButtonDown(int16_t intCode, int16_t intButton, int16_t intShift);
@@ -81,6 +85,10 @@ class clsKeys {
     // PC keys: a virtual-key code and the shift state.
     void FormKeyDown(int16_t intKey, int16_t intShift);
     void FormKeyUp(int16_t intKey, int16_t intShift);
+    // One click on key n with the left button: pressed now and released among the pending
+    // events, so at the first yield after the press; a switch (91 to 94) acts on its release
+    // alone. A key that starts a program returns when the program stops.
+    void Click(int16_t intCode);
 
     // ---- Cards, label strip and the panel menu ---------------------------------------
     int16_t LoadStateFile(std::string& strFile);
@@ -97,6 +105,11 @@ class clsKeys {
     void setting(const std::string& strKey, const std::string& strValue);
     bool IsProgramCard(const std::string& strFile, clsIniFile& document);
     int16_t ClearLabelStrip();
+    // A listing put in memory as a program card is loaded: the old card's captions leave
+    // with the program they named, and the display shows the new memory. False, with the
+    // reason in strError, when the listing does not read; nothing changes then.
+    bool ImportListing(std::string_view strText, std::string& strError);
+    bool ImportListingFile(const std::string& strFile, std::string& strError);
     // Panel menu items 0 (Reset) and 1 (Load in RUN mode, Save in PRGM mode). Every item
     // ends by refreshing the status, the display and the side windows through ExecuteKey
     // with the empty text; for the items the window carries out itself (Options, About),
@@ -219,6 +232,7 @@ class clsKeys {
     void ResetCommand();
     void LoadCommand();
     void SaveCommand();
+    void Imported();
 
     clsOrvane& machine;
     clsHost& host;

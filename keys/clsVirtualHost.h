@@ -61,6 +61,7 @@ class clsVirtualHost : public clsHost {
     void repaint() override { ++intRepaints; }
     void wait(int16_t intMilliseconds) override;
     void yield() override;
+    void post(std::function<void()> event) override { after(0, std::move(event)); }
     std::string openFile(const std::string& strTitle, const std::string& strDescription,
                          const std::string& strPattern) override;
     std::string saveFile(const std::string& strTitle, const std::string& strDescription,

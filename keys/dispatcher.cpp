@@ -6,6 +6,7 @@
 #include "clsKeys.h"
 #include "clsOrvane.h"
 #include "modNumber.h"
+#include "modString.h"
 
 namespace orvane {
 
@@ -13,14 +14,6 @@ namespace {
 
 bool IsSwitch(const std::string& strText) {
     return strText == "91 " || strText == "92 " || strText == "93 " || strText == "94 ";
-}
-
-// The value of the two-digit group at `position`, or 100 when it is not two digits.
-int GroupValue(const std::string& strText, size_t position) {
-    const char a = strText[position];
-    const char b = strText[position + 1];
-    if (a < '0' || a > '9' || b < '0' || b > '9') return 100;
-    return (a - '0') * 10 + (b - '0');
 }
 
 }  // namespace
@@ -227,7 +220,7 @@ void clsKeys::GotoStep(std::string& strText) {
     int intCount = 0;
     size_t position = 6;
     while (position + 3 <= strText.size() && intCount < intDigits && intValue <= intSteps) {
-        const int intGroup = GroupValue(strText, position);
+        const int intGroup = StrGroupValue(strText, position);
         if (intGroup > 9) break;
         int intWeight = 1;
         for (int i = intCount + 1; i < intDigits; ++i)
@@ -238,7 +231,7 @@ void clsKeys::GotoStep(std::string& strText) {
     }
     // A key other than a digit abandons the GTO . and counts on its own. (The value may
     // equal the number of steps here and still wait for digits: 300 steps, GTO . 3.)
-    if (position + 3 <= strText.size() && GroupValue(strText, position) > 9 &&
+    if (position + 3 <= strText.size() && StrGroupValue(strText, position) > 9 &&
         intCount < intDigits && intValue <= intSteps) {
         std::string strKey = strText.substr(position, 3);
         strText = ExecuteKey(strKey);

@@ -99,8 +99,7 @@ bool LoadExample(clsKeys& keys, const ExampleProgram& program, std::string& strE
     engine.busy(false);
     if (!ImportListingFile(engine, program.strFile, strError)) return false;
     keys.ShowCard(program.strLabels, program.strFunctions);
-    std::string strNone;
-    keys.ExecuteKey(strNone);
+    keys.Refresh();
     return true;
 }
 

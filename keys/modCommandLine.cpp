@@ -56,8 +56,7 @@ void Dump(clsKeys& keys, std::ostream& out) {
     }
     char strName[8];
     for (int16_t r = 0; r <= 25; ++r) {
-        std::snprintf(strName, sizeof strName, "R%02d=", r);
-        out << strName << Number(engine.registerValue(r)) << '\n';
+        out << RegisterKey(r) << '=' << Number(engine.registerValue(r)) << '\n';
     }
     out << "FLAGS=";
     for (int16_t f = 0; f < 4; ++f)
@@ -75,37 +74,22 @@ void Dump(clsKeys& keys, std::ostream& out) {
     }
 }
 
-// One click on the panel: the key is pressed and carried out, and released at the first
-// yield after the press. A key that starts a program returns when the program stops.
-void Click(clsKeys& keys, clsVirtualHost& host, int16_t intCode) {
-    if (intCode >= 91 && intCode <= 94) {
-        keys.SwitchUp(intCode, 1);
-        return;
-    }
-    host.after(0, [&keys, intCode] { keys.ButtonUp(intCode, 1); });
-    keys.ButtonDown(intCode, 1, 0);
-    // A refused press does not yield: release it here.
-    host.yield();
-}
-
 // The listing in place of the program; false, with the reason told, when it does not read.
 bool Import(clsKeys& keys, const std::string& strImport, std::ostream& err) {
     std::string strError;
-    if (!ImportListingFile(keys.engine(), strImport, strError)) {
+    if (!keys.ImportListingFile(strImport, strError)) {
         if (strError.find(strImport) == std::string::npos) strError = strImport + ": " + strError;
         err << "orvane-cli: " << StrEscapeControls(strError) << "\n";
         return false;
     }
-    std::string strNone;
-    keys.ExecuteKey(strNone);
     return true;
 }
 
 // The keys in turn, until --max-steps stops a run: the keys after it would act on a program
 // stopped halfway.
-void ClickKeys(clsKeys& keys, clsVirtualHost& host, const HeadlessRun& options, std::ostream& err) {
+void ClickKeys(clsKeys& keys, const HeadlessRun& options, std::ostream& err) {
     for (int16_t intCode : options.keys) {
-        Click(keys, host, intCode);
+        keys.Click(intCode);
         if (keys.limited()) {
             err << "orvane-cli: the run was stopped after " << options.intMaxSteps
                 << " steps (--max-steps)\n";
@@ -161,12 +145,11 @@ int RunHeadless(const HeadlessRun& options, std::ostream& out, std::ostream& err
         // The panel menu's Load command, the file as if chosen in its dialog.
         engine.busy(false);
         keys.LoadFile(options.strLoad);
-        std::string strNone;
-        keys.ExecuteKey(strNone);
+        keys.Refresh();
     }
     // A listing that does not read stops the run: nothing has run or been saved.
     if (!options.strImport.empty() && !Import(keys, options.strImport, err)) return 1;
-    ClickKeys(keys, host, options, err);
+    ClickKeys(keys, options, err);
 
     const std::string strDisplay = keys.text();
     if (options.blnSave) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "clsOrvane.h"
+#include "modString.h"
 
 namespace orvane {
 
@@ -31,10 +32,6 @@ using Table = std::unordered_map<std::string, Instruction, TextHash, std::equal_
 
 // The row-column code of each digit key, used after a prefix in a stored step.
 constexpr std::array<int, 10> RowColumn = {82, 72, 73, 74, 62, 63, 64, 52, 53, 54};
-
-std::string Group(int intCode) {
-    return {static_cast<char>('0' + intCode / 10), static_cast<char>('0' + intCode % 10), ' '};
-}
 
 // The register groups: the digit keys and the keys A to E.
 std::vector<int> RegisterGroups() {
@@ -101,7 +98,7 @@ class Builder {
 
 void AddNumbers(Builder& b) {
     for (int d = 0; d <= 9; ++d)
-        b.Act(Group(d), Action::Digit, static_cast<int16_t>(d));
+        b.Act(StrGroup(d), Action::Digit, static_cast<int16_t>(d));
     b.Act("83 ", Action::Point);
     b.Act("43 ", Action::Exponent);
     b.Op("42 ", &clsOrvane::chs);
@@ -170,7 +167,7 @@ void AddStorage(Builder& b) {
     };
     for (const auto& [strPrefix, regop] : forms) {
         for (int intGroup : RegisterGroups()) {
-            b.Reg(strPrefix + Group(intGroup), regop,
+            b.Reg(strPrefix + StrGroup(intGroup), regop,
                   RegisterOfGroup(static_cast<int16_t>(intGroup)));
         }
     }
@@ -197,12 +194,12 @@ void AddFlagsAndFormats(Builder& b) {
     for (const auto& [strPrefix, act] : flagForms) {
         b.Prefix(strPrefix);
         for (int16_t intFlag = 0; intFlag <= 3; ++intFlag) {
-            b.Act(strPrefix + Group(intFlag), act, intFlag);
+            b.Act(strPrefix + StrGroup(intFlag), act, intFlag);
         }
     }
     b.Prefix("23 ");
     for (int16_t d = 0; d <= 9; ++d)
-        b.Act("23 " + Group(d), Action::Precision, d);
+        b.Act("23 " + StrGroup(d), Action::Precision, d);
     b.Act("23 24 ", Action::PrecisionIndirect);
     b.Act("31 23 ", Action::Format, 0);
     b.Act("32 23 ", Action::Format, 1);
@@ -217,21 +214,21 @@ void AddProgramControl(Builder& b) {
         b.Prefix(strPrefix);
     }
     for (int intKey = 11; intKey <= 15; ++intKey) {
-        b.Key(Group(intKey), Action::UserKey, Group(intKey));
-        b.Key("31 " + Group(intKey), Action::UserFunction, Group(intKey));
+        b.Key(StrGroup(intKey), Action::UserKey, StrGroup(intKey));
+        b.Key("31 " + StrGroup(intKey), Action::UserFunction, StrGroup(intKey));
     }
     std::vector<int> labels = RegisterGroups();
     for (int intGroup : labels) {
-        const std::string strLabel = "31 25 " + Group(intGroup);
+        const std::string strLabel = "31 25 " + StrGroup(intGroup);
         b.Op(strLabel, &clsOrvane::lbl);
-        b.Jump("22 " + Group(intGroup), 0, strLabel);
-        b.Jump("31 22 " + Group(intGroup), 1, strLabel);
+        b.Jump("22 " + StrGroup(intGroup), 0, strLabel);
+        b.Jump("31 22 " + StrGroup(intGroup), 1, strLabel);
     }
     for (int intKey = 11; intKey <= 15; ++intKey) {
-        const std::string strLabel = "32 25 " + Group(intKey);
+        const std::string strLabel = "32 25 " + StrGroup(intKey);
         b.Op(strLabel, &clsOrvane::lbl);
-        b.Jump("22 31 " + Group(intKey), 0, strLabel);
-        b.Jump("32 22 " + Group(intKey), 1, strLabel);
+        b.Jump("22 31 " + StrGroup(intKey), 0, strLabel);
+        b.Jump("32 22 " + StrGroup(intKey), 1, strLabel);
     }
     b.Jump("22 24 ", 0, {});
     b.Jump("31 22 24 ", 1, {});
@@ -275,9 +272,9 @@ void AddKeyedDigits(Table& table) {
         if (strCode.size() != 6) continue;
         const std::string strPrefix = strCode.substr(0, 3);
         if (strPrefix != "31 " && strPrefix != "32 " && strPrefix != "35 ") continue;
-        const int intSecond = (strCode[3] - '0') * 10 + (strCode[4] - '0');
+        const int intSecond = StrGroupValue(strCode, 3);
         for (int d = 0; d <= 9; ++d) {
-            if (RowColumn[d] == intSecond) aliases.emplace_back(strPrefix + Group(d), entry);
+            if (RowColumn[d] == intSecond) aliases.emplace_back(strPrefix + StrGroup(d), entry);
         }
     }
     for (auto& [strCode, entry] : aliases)

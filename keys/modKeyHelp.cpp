@@ -2,6 +2,7 @@
 #include "modKeyHelp.h"
 
 #include "modKeyMap.h"
+#include "modString.h"
 
 namespace orvane {
 
@@ -188,10 +189,6 @@ const char* PrefixName(Legend legend) {
     }
 }
 
-std::string Group(int16_t intCode) {
-    return {static_cast<char>('0' + intCode / 10), static_cast<char>('0' + intCode % 10), ' '};
-}
-
 // "f LN: Natural logarithm of X."
 std::string FunctionLine(const KeyHelp& key, Legend legend) {
     const FunctionHelp& function = Function(key, legend);
@@ -218,7 +215,7 @@ const KeyHelp* FindKeyHelp(int16_t intCode) {
 
 std::string CodeOfFunction(int16_t intCode, Legend legend) {
     static const char* const Prefixes[] = {"", "31 ", "32 ", "35 "};
-    return Prefixes[static_cast<int>(legend)] + Group(intCode);
+    return Prefixes[static_cast<int>(legend)] + StrGroup(intCode);
 }
 
 std::string KeyToolTip(int16_t intCode) {
@@ -230,7 +227,7 @@ std::string KeyToolTip(int16_t intCode) {
         if (!strText.empty()) strText += '\n';
         strText += FunctionLine(*key, legend);
     }
-    return strText + PcLine(PcKeysSending(Group(intCode)));
+    return strText + PcLine(PcKeysSending(StrGroup(intCode)));
 }
 
 std::string FunctionToolTip(int16_t intCode, Legend legend) {

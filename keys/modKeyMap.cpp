@@ -1,5 +1,6 @@
 // The PC keyboard map as one table.
 #include "modKeyMap.h"
+#include "modString.h"
 
 #include <vector>
 
@@ -106,7 +107,8 @@ const PcKeyBinding* FindPcKey(int16_t intKey, int16_t intShift) {
 int16_t ControlOfCode(const std::string& strCode) {
     if (strCode.size() < 3) return 0;
     const size_t position = strCode.size() - 3;
-    return static_cast<int16_t>((strCode[position] - '0') * 10 + (strCode[position + 1] - '0'));
+    const int intControl = StrGroupValue(strCode, position);
+    return static_cast<int16_t>(intControl < 100 ? intControl : 0);
 }
 
 std::string PcKeysSending(const std::string& strCode) {

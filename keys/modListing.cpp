@@ -24,10 +24,6 @@ constexpr std::uintmax_t ListingFileLimit = 1024 * 1024;
 // The key codes column is as wide as the longest code, "31 25 11".
 constexpr std::size_t CodesWidth = 8;
 
-std::string Group(int intCode) {
-    return {static_cast<char>('0' + intCode / 10), static_cast<char>('0' + intCode % 10), ' '};
-}
-
 // The instructions that are not a family of registers, labels, flags or digits: the stored
 // form, then the canonical mnemonic and the other spellings read, separated by "|".
 struct Spelling {
@@ -190,7 +186,7 @@ class clsNames {
 
     void AddDigits() {
         for (int d = 0; d <= 9; ++d)
-            Add(Group(d), std::string(1, static_cast<char>('0' + d)));
+            Add(StrGroup(d), std::string(1, static_cast<char>('0' + d)));
     }
     void AddRegisters() {
         const std::pair<const char*, const char*> forms[] = {
@@ -200,12 +196,12 @@ class clsNames {
         for (const auto& [strPrefix, strName] : forms) {
             const std::string strOp = strName;
             for (const Named& reg : Registers)
-                Add(strPrefix + Group(reg.intGroup), strOp + " " + reg.strName);
-            Add(strPrefix + Group(24), strOp + " (i)");
+                Add(strPrefix + StrGroup(reg.intGroup), strOp + " " + reg.strName);
+            Add(strPrefix + StrGroup(24), strOp + " (i)");
         }
         for (const Named& reg : Registers) {
-            Alias("33 71 " + Group(reg.intGroup), std::string("STO× ") + reg.strName);
-            Alias("33 81 " + Group(reg.intGroup), std::string("STO÷ ") + reg.strName);
+            Alias("33 71 " + StrGroup(reg.intGroup), std::string("STO× ") + reg.strName);
+            Alias("33 81 " + StrGroup(reg.intGroup), std::string("STO÷ ") + reg.strName);
         }
         Alias("33 71 24 ", "STO× (i)");
         Alias("33 81 24 ", "STO÷ (i)");
@@ -214,13 +210,13 @@ class clsNames {
     }
     void AddLabels() {
         for (const Named& reg : Registers) {
-            const std::string strGroup = Group(reg.intGroup);
+            const std::string strGroup = StrGroup(reg.intGroup);
             Add("31 25 " + strGroup, std::string("LBL ") + reg.strName);
             Add("22 " + strGroup, std::string("GTO ") + reg.strName);
             Add("31 22 " + strGroup, std::string("GSB ") + reg.strName);
         }
         for (const Named& label : LowerLabels) {
-            const std::string strGroup = Group(label.intGroup);
+            const std::string strGroup = StrGroup(label.intGroup);
             const std::string strLetter = label.strName;
             Add("32 25 " + strGroup, "LBL " + strLetter + "|LBL f " + strLetter);
             Add("22 31 " + strGroup, "GTO " + strLetter + "|GTO f " + strLetter);
@@ -230,12 +226,12 @@ class clsNames {
     void AddFlagsAndFormats() {
         for (int n = 0; n <= 3; ++n) {
             const std::string strFlag = std::to_string(n);
-            Add("35 51 " + Group(n), "SF " + strFlag);
-            Add("35 61 " + Group(n), "CF " + strFlag);
-            Add("35 71 " + Group(n), "F? " + strFlag);
+            Add("35 51 " + StrGroup(n), "SF " + strFlag);
+            Add("35 61 " + StrGroup(n), "CF " + strFlag);
+            Add("35 71 " + StrGroup(n), "F? " + strFlag);
         }
         for (int d = 0; d <= 9; ++d)
-            Add("23 " + Group(d), "DSP " + std::to_string(d));
+            Add("23 " + StrGroup(d), "DSP " + std::to_string(d));
     }
 
     // Canonical names first, so that no other spelling can take one of them; then the other
@@ -262,10 +258,6 @@ class clsNames {
 const clsNames& Names() {
     static const clsNames names;
     return names;
-}
-
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 bool IsCodeGroup(std::string_view strToken) {

@@ -1,5 +1,6 @@
 // The display text in words.
 #include "modSpokenDisplay.h"
+#include "modString.h"
 
 #include <cctype>
 #include <sstream>
@@ -16,10 +17,6 @@ std::vector<std::string> Words(const std::string& strText) {
     while (stream >> strWord)
         words.push_back(strWord);
     return words;
-}
-
-bool IsDigit(char c) {
-    return std::isdigit(static_cast<unsigned char>(c)) != 0;
 }
 
 // A number with its sign in words; a mantissa loses a point that ends it ("5." is "5").

@@ -3,16 +3,13 @@
 // from being carried out while another is still under way.
 #include "clsKeys.h"
 #include "clsOrvane.h"
+#include "modString.h"
 
 namespace orvane {
 
 namespace {
 
 constexpr int16_t LeftButton = 1;
-
-std::string Group(int16_t intCode) {
-    return {static_cast<char>('0' + intCode / 10), static_cast<char>('0' + intCode % 10), ' '};
-}
 
 bool ValidCode(int16_t intCode) {
     return intCode >= 0 && intCode <= 99;
@@ -22,7 +19,7 @@ bool ValidCode(int16_t intCode) {
 
 void clsKeys::ButtonDown(int16_t intCode, int16_t intButton, int16_t intShift) {
     if (intButton != LeftButton || blnHalted || !ValidCode(intCode)) return;
-    strKeys += Group(intCode);
+    strKeys += StrGroup(intCode);
     // Presses are refused, never queued: while a key is held, and while a program runs or a
     // code is carried out, except during a pause. The code stays at the end of the text.
     if (blnKeyHeld || ((machine.busy() || blnProcessing) && !blnPaused)) return;
@@ -49,6 +46,17 @@ void clsKeys::ButtonUp(int16_t /*intCode*/, int16_t intButton) {
     // Releasing any key stops a running program or a timed display, but not a pause.
     if (!blnPaused) machine.busy(false);
     blnKeyHeld = false;
+    host.yield();
+}
+
+void clsKeys::Click(int16_t intCode) {
+    if (intCode >= 91 && intCode <= 94) {
+        SwitchUp(intCode, LeftButton);
+        return;
+    }
+    host.post([this, intCode] { ButtonUp(intCode, LeftButton); });
+    ButtonDown(intCode, LeftButton, 0);
+    // A refused press has not yielded: the release runs here.
     host.yield();
 }
 
@@ -86,7 +94,7 @@ void clsKeys::SwitchUp(int16_t intCode, int16_t intButton) {
     if (intCode < 91 || intCode > 94) return;
     // A switch works without the press guards, nested in whatever runs, and drops any
     // pending prefix.
-    strKeys = Group(intCode);
+    strKeys = StrGroup(intCode);
     blnProcessing = false;
     strKeys = ExecuteKey(strKeys);
 }

@@ -30,10 +30,7 @@ void clsKeys::RunProgram() {
         EmptyStepAsStop();
         Show(machine.current());
         // The program starts when the key that started it is released.
-        while (blnKeyHeld && !blnHalted) {
-            host.wait(36);
-            host.yield();
-        }
+        HoldWhileKeyDown();
         machine.busy(true);
         // The steps of the run are no keys by hand, also when a key by hand started it.
         const bool blnWasByHand = blnByHand;

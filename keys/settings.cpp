@@ -39,7 +39,7 @@ void clsKeys::setting(const std::string& strKey, const std::string& strValue) {
 
 void clsKeys::ReadSettings(const clsIniFile& document) {
     // Only from a file that the machine read too: a missing or foreign one leaves them alone.
-    if (!document.read("Machine", "Simulator", "").starts_with(ProductName)) return;
+    if (!IsOwnFile(document)) return;
     for (Setting& item : settings)
         item.strValue = document.read("Machine", item.strKey, item.strDefault);
 }

@@ -221,10 +221,10 @@ void clsKeys::MergeCode(const Instruction& entry) {
     } else {
         // Inside a running program the card waits for the program's next pause; a card of
         // another simulator is refused now.
-        const std::string strSimulator = ReadIni(strCardFile, "Machine", "Simulator", "");
-        if (!strSimulator.starts_with(ProductName)) {
-            host.errorMessage(
-                "This program or data file was not created \nfor use with this simulator.");
+        clsIniFile document;
+        document.load(strCardFile);
+        if (!IsOwnFile(document)) {
+            host.errorMessage(ForeignFileMessage);
             strCardFile.clear();
         }
     }

@@ -82,7 +82,7 @@ void clsKeys::TapeEnd(bool blnLimit) {
 
 void clsKeys::ReadTraceOption(const clsIniFile& document) {
     // Only from a file that the machine reads too; a missing file leaves the option alone.
-    if (!document.read("Machine", "Simulator", "").starts_with(ProductName)) return;
+    if (!IsOwnFile(document)) return;
     blnTrace = IsTrue(document.read("Machine", TraceKey, ""));
 }
 

@@ -166,8 +166,7 @@ void frmOrvane::changeEvent(QEvent* event) {
 bool frmOrvane::LoadFile(const QString& strFile) {
     machine.busy(false);
     const bool blnLoaded = keystrokes.LoadFile(Encoded(strFile));
-    std::string strNone;
-    keystrokes.ExecuteKey(strNone);
+    keystrokes.Refresh();
     return blnLoaded;
 }
 
@@ -180,22 +179,21 @@ void frmOrvane::ReceiveFile(const QString& strFile) {
 }
 
 void frmOrvane::Click(int16_t intCode) {
-    if (intCode >= 91 && intCode <= 94) {
-        keystrokes.SwitchUp(intCode, LeftButton);
-        return;
-    }
-    ctlPushButton* button = ctlButton(intCode);
-    // The release waits in the event queue; a key that starts a program meets it while the
-    // program waits for its key to come up.
-    if (button != nullptr) {
+    const bool blnSwitch = intCode >= 91 && intCode <= 94;
+    ctlPushButton* button = blnSwitch ? nullptr : ctlButton(intCode);
+    if (button == nullptr) {
+        // A switch, or a code without a key of its own, goes to the keystroke layer as it is.
+        keystrokes.Click(intCode);
+        if (blnSwitch) return;
+    } else {
+        // The key control is pressed, so that it is drawn down and announced. The release
+        // waits in the event queue; a key that starts a program meets it while the program
+        // waits for its key to come up.
         QTimer::singleShot(0, button, [button] { button->MouseUp(LeftButton, 0, 0, 0); });
         button->MouseDown(LeftButton, 0, 0, 0);
-    } else {
-        // A code without a key of its own goes to the keystroke layer as it is.
-        QTimer::singleShot(0, this, [this, intCode] { keystrokes.ButtonUp(intCode, LeftButton); });
-        keystrokes.ButtonDown(intCode, LeftButton, 0);
     }
-    QCoreApplication::processEvents();  // a refused press has not let the release run yet
+    // The window's yield runs events at most once a millisecond: the release runs here.
+    QCoreApplication::processEvents();
 }
 
 // ---- PC keyboard ------------------------------------------------------------------------------

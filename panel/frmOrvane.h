@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -121,6 +122,7 @@ class frmOrvane : public QWidget, public clsHost {
     void repaint() override;
     void wait(int16_t intMilliseconds) override;
     void yield() override;
+    void post(std::function<void()> event) override;
     std::string openFile(const std::string& strTitle, const std::string& strDescription,
                          const std::string& strPattern) override;
     std::string saveFile(const std::string& strTitle, const std::string& strDescription,

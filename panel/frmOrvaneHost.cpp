@@ -85,6 +85,10 @@ void frmOrvane::yield() {
     yieldClock.start();
 }
 
+void frmOrvane::post(std::function<void()> event) {
+    QTimer::singleShot(0, this, std::move(event));
+}
+
 std::string frmOrvane::openFile(const std::string& strTitle, const std::string& strDescription,
                                 const std::string& strPattern) {
     const QString strFile =

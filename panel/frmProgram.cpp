@@ -219,7 +219,7 @@ void frmProgram::importListing() {
                        QStringLiteral("*.txt"), strDialogFolder);
     if (!strFile.isEmpty()) {
         std::string strError;
-        if (ImportListingFile(window.engine(), Encoded(strFile), strError)) {
+        if (window.keys().ImportListingFile(Encoded(strFile), strError)) {
             Imported();
         } else {
             window.errorMessage(strError);
@@ -238,9 +238,9 @@ void frmProgram::pasteListing() {
     std::string strError;
     if (text.size() > ClipboardLimit) {
         window.errorMessage("the clipboard holds too much text for a listing");
-    } else if (ImportListing(window.engine(),
-                             std::string_view(text.constData(), static_cast<size_t>(text.size())),
-                             strError)) {
+    } else if (window.keys().ImportListing(
+                   std::string_view(text.constData(), static_cast<size_t>(text.size())),
+                   strError)) {
         Imported();
     } else {
         window.errorMessage(strError);
@@ -249,13 +249,7 @@ void frmProgram::pasteListing() {
 }
 
 void frmProgram::Imported() {
-    // As after loading a program card: the old card's labels no longer name the program's
-    // keys. The panel menu's ending then shows the display and status for the new memory.
-    clsKeys& keys = window.keys();
-    keys.ClearLabelStrip();
-    std::string strNone;
-    keys.ExecuteKey(strNone);
-    // The refresh above is skipped while the calculator is off.
+    // The import's refresh of the side windows is skipped while the calculator is off.
     Update(window.engine());
 }
 

@@ -88,7 +88,7 @@ class frmProgram : public frmSideWindow {
     void Rebuild(const clsOrvane& engine);
     void Mark(int16_t intCounter);
     void Highlight(int intRow, bool blnOn);
-    // After a listing has been read in: the strip, the display and this window follow it.
+    // After a listing has been read in: this window follows it.
     void Imported();
     // Hands the keyboard back to the calculator after a command.
     void BackToPanel();

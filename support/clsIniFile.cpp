@@ -9,6 +9,7 @@
 #include <cerrno>
 
 #include "modFile.h"
+#include "modString.h"
 
 namespace orvane {
 
@@ -17,16 +18,9 @@ namespace {
 constexpr std::string_view Endings[] = {"", "\r\n", "\n", "\r", std::string_view("\0", 1)};
 constexpr uint8_t CrLf = 1;
 
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
+// Blanks and tabs around a name or a value.
 std::string_view TrimBlanks(std::string_view text) {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
-    return text;
+    return StrTrimmed(text, " \t");
 }
 
 // Names match in ASCII letter case only, as they are written by this program; the C library's

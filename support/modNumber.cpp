@@ -13,10 +13,7 @@ namespace orvane {
 namespace {
 
 // 10^0 to 10^27: all exact in the 64-bit significand of the x87 long double (5^27 < 2^64).
-constexpr long double LongPowers[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
-                                      1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
-                                      1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
-                                      1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+constexpr const auto& LongPowers = PowersOfTen<long double, 28>;
 
 // The quick form needs long double arithmetic with 64 significant bits. Some hosts (and
 // emulators such as valgrind) give less; then every value takes the text way.
@@ -196,13 +193,6 @@ std::string FixedFromForm(double value, int decimals, const DecimalDigits& base)
     return text;
 }
 
-constexpr uint64_t TenTo(int n) {
-    uint64_t power = 1;
-    for (int i = 0; i < n; ++i)
-        power *= 10;
-    return power;
-}
-
 // FixedDigits on the quick 15-digit form, as whole numbers: false where it does not apply.
 bool QuickFixed(double value, int decimals, std::string& text) {
     uint64_t whole = 0;
@@ -214,12 +204,7 @@ bool QuickFixed(double value, int decimals, std::string& text) {
     // Digits kept: those down to 10^-decimals.
     const int keep = exponent + 1 + decimals;
     if (keep <= 0 || keep > 15) return false;
-    static constexpr std::array<uint64_t, 17> Powers = [] {
-        std::array<uint64_t, 17> table{};
-        for (int i = 0; i < 17; ++i)
-            table[i] = TenTo(i);
-        return table;
-    }();
+    constexpr const auto& Powers = PowersOfTen<uint64_t, 17>;
     const uint64_t unit = Powers[15 - keep];
     uint64_t shown = whole / unit;  // the value in units of 10^-decimals
     if (unit > 1 && whole % unit >= unit / 2) ++shown;
@@ -255,9 +240,7 @@ namespace {
 // ten are both exact doubles, one multiplication or division is correctly rounded by itself;
 // elsewhere the text is parsed.
 double DigitsValue(uint64_t whole, int scale) {
-    static constexpr double ExactPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                             1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                             1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    constexpr const auto& ExactPowers = PowersOfTen<double, 23>;
     if (whole < (uint64_t{1} << 53) && scale >= -22 && scale <= 22) {
         const double m = static_cast<double>(whole);
         return scale >= 0 ? m * ExactPowers[scale] : m / ExactPowers[-scale];
@@ -276,23 +259,7 @@ uint64_t DigitsWhole(const std::string& digits) {
     return whole;
 }
 
-constexpr uint64_t WholePowers[] = {1,
-                                    10,
-                                    100,
-                                    1000,
-                                    10000,
-                                    100000,
-                                    1000000,
-                                    10000000,
-                                    100000000,
-                                    1000000000,
-                                    10000000000,
-                                    100000000000,
-                                    1000000000000,
-                                    10000000000000,
-                                    100000000000000,
-                                    1000000000000000,
-                                    10000000000000000};
+constexpr const auto& WholePowers = PowersOfTen<uint64_t, 17>;
 
 // RoundSig on the quick 15-digit form: the same rounding on a whole number instead of a
 // digit string. False where the quick form is not to be had.

@@ -7,11 +7,25 @@
 // binary value 1.00499999999999989... would give.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace orvane {
+
+// 10^0 to 10^(Count - 1) as a T, by repeated multiplication, which is exact as far as T holds
+// the powers: to 10^19 in a uint64_t, to 10^22 in a double, to 10^27 in the 64-bit long double.
+template <class T, int Count>
+inline constexpr std::array<T, Count> PowersOfTen = [] {
+    std::array<T, Count> table{};
+    T power = 1;
+    for (T& entry : table) {
+        entry = power;
+        power *= 10;
+    }
+    return table;
+}();
 
 // The value rounded to `digits` significant digits (1 to 16). Magnitudes that round to 1e100
 // or more become the largest number of that many digits (9.99...e99) with the value's sign;

@@ -90,10 +90,7 @@ std::string StrJoin(const std::vector<std::string>& items, std::string_view sepa
 }
 
 std::string StrTrim(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    const std::size_t last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
+    return std::string(StrTrimmed(text));
 }
 
 std::string StrEscapeControls(std::string_view text, bool blnKeepLineBreaks) {

@@ -21,7 +21,32 @@ std::string StrReplace(std::string_view text, std::string_view find, std::string
 int StrFindFromEnd(std::string_view text, std::string_view find, int start = 1);
 std::string StrJoin(const std::vector<std::string>& items, std::string_view separator);
 
-// Leading and trailing blanks removed.
+// A decimal digit 0 to 9, in any locale.
+constexpr bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A key-code group: the two digits of a code from 0 to 99 and a blank (7 gives "07 ").
+inline std::string StrGroup(int code) {
+    return {static_cast<char>('0' + code / 10), static_cast<char>('0' + code % 10), ' '};
+}
+// The value of the two-digit group at `position` ("31 07 " at 3 gives 7), or 100, above every
+// group, when the two characters there are not both digits.
+constexpr int StrGroupValue(std::string_view text, std::size_t position) {
+    if (position + 1 >= text.size() || !IsDigit(text[position]) || !IsDigit(text[position + 1])) {
+        return 100;
+    }
+    return (text[position] - '0') * 10 + (text[position + 1] - '0');
+}
+
+// Leading and trailing blanks removed (with `blanks`, those characters), as a view: the label
+// searches of a running program use it and must not allocate.
+constexpr std::string_view StrTrimmed(std::string_view text, std::string_view blanks = " ") {
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+// The same as a text of its own.
 std::string StrTrim(std::string_view text);
 
 // A text from a file or a file name, fit to be shown on a terminal or in a message: every

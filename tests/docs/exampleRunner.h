@@ -272,10 +272,7 @@ class clsExampleMachine {
         return held;
     }
 
-    void Refresh() {
-        std::string strNone;
-        keys.ExecuteKey(strNone);
-    }
+    void Refresh() { keys.Refresh(); }
     // One click: pressed now, released at the first yield after the press; a key that starts
     // a program returns when it stops.
     void Click(int16_t intCode) {
@@ -286,13 +283,7 @@ class clsExampleMachine {
             blnStopped = true;
             engine.busy(false);
         });
-        if (intCode >= 91 && intCode <= 94) {
-            keys.SwitchUp(intCode, 1);
-            return;
-        }
-        host.after(0, [this, intCode] { keys.ButtonUp(intCode, 1); });
-        keys.ButtonDown(intCode, 1, 0);
-        host.yield();
+        keys.Click(intCode);
     }
 };
 

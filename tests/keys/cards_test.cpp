@@ -144,6 +144,30 @@ TEST_F(Cards, ClearLabelStripSlidesTheCardOut) {
     EXPECT_EQ(host.intRepaints, intRepaints + 5);
 }
 
+// An imported listing replaces the program as a program card does: the old card's captions
+// leave with the program they named, and a listing that does not read changes nothing.
+TEST_F(Cards, ImportClearsTheStripOfTheOldCard) {
+    std::string strFile = ProgramCard("ADD;SUB", "F");
+    keys.LoadStateFile(strFile);
+    ASSERT_TRUE(CardShown());
+    std::string strError;
+    EXPECT_FALSE(keys.ImportListing("SINE\n", strError));
+    EXPECT_NE(strError, "");
+    EXPECT_TRUE(CardShown());
+    EXPECT_EQ(keys.labels(), "ADD;SUB");
+
+    const std::string strListing = File("double.txt");
+    std::ofstream(strListing) << "LBL A\n2\n*\nRTN\n";
+    EXPECT_TRUE(keys.ImportListingFile(strListing, strError)) << strError;
+    EXPECT_EQ(engine.programStep(2), "02 ");
+    EXPECT_EQ(Lower(), defaults);
+    EXPECT_FALSE(keys.cardLook(11));
+    EXPECT_EQ(keys.labels(), "");
+    EXPECT_EQ(keys.functions(), "");
+    EXPECT_FALSE(keys.ImportListingFile(File("missing.txt"), strError));
+    EXPECT_NE(strError.find("missing.txt"), std::string::npos) << strError;
+}
+
 TEST_F(Cards, ClearProgramInPrgmModeAndOffClearTheStrip) {
     std::string strFile = ProgramCard("X", nullptr);
     keys.LoadStateFile(strFile);

@@ -155,6 +155,17 @@ TEST_F(CommandLine, SaveWritesADataCardOrAProgramCard) {
     EXPECT_FALSE(FileExists(File("data.txt")));
 }
 
+// The old card's captions do not stay beside a program imported after it.
+TEST_F(CommandLine, ImportAfterLoadDropsTheOldCardsLabels) {
+    const std::string strListing = File("double.txt");
+    std::ofstream(strListing) << "LBL A\n2\n*\nRTN\n";
+    const Result result =
+        Run({"--load", ProgramCard(), "--import", strListing, "--save", File("out.crd"), "93"});
+    EXPECT_EQ(result.strErr, "");
+    EXPECT_EQ(ReadIni(File("out.crd"), "Program", "002", ""), "02");
+    EXPECT_EQ(ReadIni(File("out.crd"), "Program", "Labels", "-"), "");
+}
+
 TEST_F(CommandLine, StateFileIsReadAndWritten) {
     const std::string strState = File("orvane.ini");
     EXPECT_EQ(Run({"--state", strState, "93"}).intStatus, 0);

@@ -50,15 +50,7 @@ class KeysTest : public ::testing::Test {
             EXPECT_EQ(Code(strCode), "") << strCode;
     }
     // One click on key n: pressed now and released at the first yield after the press.
-    void Click(int16_t intCode) {
-        if (intCode >= 91 && intCode <= 94) {
-            keys.SwitchUp(intCode, 1);
-            return;
-        }
-        host.after(0, [this, intCode] { keys.ButtonUp(intCode, 1); });
-        keys.ButtonDown(intCode, 1, 0);
-        host.yield();
-    }
+    void Click(int16_t intCode) { keys.Click(intCode); }
     // Clicks the keys of a blank-separated list ("05 41 03 61").
     void Click(const std::string& strCodes) {
         std::istringstream groups(strCodes);

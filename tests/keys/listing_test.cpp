@@ -260,11 +260,7 @@ class ListingTest : public ::testing::Test {
         return strError;
     }
     // Clicks a key and lets it go at the first yield, as the panel does.
-    void Click(int16_t intCode) {
-        host.after(0, [this, intCode] { keys.ButtonUp(intCode, 1); });
-        keys.ButtonDown(intCode, 1, 0);
-        host.yield();
-    }
+    void Click(int16_t intCode) { keys.Click(intCode); }
 
     clsOrvane engine;
     clsVirtualHost host;

@@ -182,11 +182,7 @@ class SideWindows : public ::testing::Test {
         }
     }
     // One click on key n: pressed now and released at the first yield after the press.
-    void Click(int16_t intCode) {
-        host.after(0, [this, intCode] { keys.ButtonUp(intCode, 1); });
-        keys.ButtonDown(intCode, 1, 0);
-        host.yield();
-    }
+    void Click(int16_t intCode) { keys.Click(intCode); }
     // Stores the steps from step 001 on, then goes back to RUN mode on step 000.
     void Program(std::initializer_list<const char*> steps) {
         engine.run(false);

@@ -46,6 +46,21 @@ TEST(RoundSig, NeverReturnsInfinityOrNan) {
     EXPECT_EQ(RoundSig(NAN, 12), 0);
 }
 
+// Every power in the table is the exact power: as a whole number, the decimal literal it stands
+// for, as far as the type holds it.
+TEST(PowersOfTen, AreExactInEveryType) {
+    uint64_t whole = 1;
+    for (int n = 0; n < 20; ++n) {
+        EXPECT_EQ((PowersOfTen<uint64_t, 20>[n]), whole) << n;
+        if (n < 19) whole *= 10;
+    }
+    for (int n = 0; n <= 22; ++n) {
+        EXPECT_EQ((PowersOfTen<double, 23>[n]), std::stod("1e" + std::to_string(n))) << n;
+    }
+    for (int n = 0; n <= 27; ++n)
+        EXPECT_EQ((PowersOfTen<long double, 28>[n]), std::stold("1e" + std::to_string(n))) << n;
+}
+
 TEST(DecimalExponent, CountsIntegerDigitsOrTheLeadingZeros) {
     const std::pair<double, double> cases[] = {
         {0, 0},         {1, 1},    {9.99, 1},    {10, 2},     {123, 3},

@@ -45,6 +45,43 @@ TEST(StrReverseJoinTrim, Basics) {
     EXPECT_EQ(StrTrim("   "), "");
 }
 
+// The key-code groups as the keys layer writes and reads them; anything but two digits is
+// no group, wherever it stands.
+TEST(StrGroup, WritesAndReadsTwoDigitGroups) {
+    EXPECT_EQ(StrGroup(0), "00 ");
+    EXPECT_EQ(StrGroup(7), "07 ");
+    EXPECT_EQ(StrGroup(94), "94 ");
+    const struct {
+        const char* strText;
+        std::size_t position;
+        int intValue;
+    } cases[] = {
+        {"31 07 ", 3, 7}, {"31 07 ", 0, 31}, {"99", 0, 99}, {"31 07 ", 4, 100},
+        {"3a ", 0, 100},  {"5", 0, 100},     {"", 0, 100},  {"31 07", 5, 100},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StrGroupValue(c.strText, c.position), c.intValue) << c.strText << c.position;
+    for (int n = 0; n <= 99; ++n)
+        EXPECT_EQ(StrGroupValue(StrGroup(n), 0), n);
+}
+
+TEST(StrTrimmed, TrimsTheGivenBlanksOnly) {
+    EXPECT_EQ(StrTrimmed("  31 22 11  "), "31 22 11");
+    EXPECT_EQ(StrTrimmed("   "), "");
+    EXPECT_EQ(StrTrimmed(""), "");
+    EXPECT_EQ(StrTrimmed("\tkey = 1 \t"), "\tkey = 1 \t");
+    EXPECT_EQ(StrTrimmed("\t key = 1 \t", " \t"), "key = 1");
+    EXPECT_EQ(StrTrim(" a b "), "a b");
+}
+
+TEST(IsDigit, OnlyTheTenDecimalDigits) {
+    std::string strDigits;
+    for (int c = -128; c < 128; ++c) {
+        if (IsDigit(static_cast<char>(c))) strDigits.push_back(static_cast<char>(c));
+    }
+    EXPECT_EQ(strDigits, "0123456789");
+}
+
 TEST(StrEscapeControls, ControlCharactersAreWrittenAsHex) {
     const struct {
         std::string text;
