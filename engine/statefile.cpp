@@ -170,12 +170,20 @@ bool IsOwnFile(const clsIniFile& file) {
     return std::string_view(file.read("Machine", "Simulator", "")).starts_with(ProductName);
 }
 
-bool IsDataCard(const std::string& strFile, const clsIniFile& file, int16_t registers) {
-    if (FileExtension(strFile) != "crd") return false;
+namespace {
+
+// A card is a data card as soon as one of its registers has a value.
+bool HoldsRegisters(const clsIniFile& file, int16_t registers) {
     for (int i = 0; i < registers; ++i) {
         if (!file.read("Registers", RegisterKey(i), "").empty()) return true;
     }
     return false;
+}
+
+}  // namespace
+
+bool IsDataCard(const std::string& strFile, const clsIniFile& file, int16_t registers) {
+    return FileExtension(strFile) == "crd" && HoldsRegisters(file, registers);
 }
 
 // ---- Writing ---------------------------------------------------------------------------
@@ -359,12 +367,12 @@ bool clsOrvane::RestoreFile(std::string& strFile, clsIniFile& file) {
 
 bool clsOrvane::RestoreContents(const clsIniFile& file, const std::string& kind) {
     // Contents that did not come through RestoreFile are refused here when foreign.
-    if (!std::string_view(file.read("Machine", "Simulator", "")).starts_with(ProductName)) {
-        Tell("This program or data file was not created \nfor use with this simulator.");
+    if (!IsOwnFile(file)) {
+        Tell(ForeignFileMessage);
         return true;
     }
     if (kind == "ini") RestoreMachine(file);
-    const bool dataCard = IsDataCard(strFile, file, intRegisters);
+    const bool dataCard = kind == "crd" && HoldsRegisters(file, intRegisters);
     const bool programCard = kind == "crd" && !dataCard;
     if (!programCard) RestoreRegisters(file);
     if (!dataCard) RestoreProgram(file);
