@@ -292,7 +292,7 @@ void clsKeys::SaveCommand() {
     if (!strFile.empty()) SaveFile(strFile);
 }
 
-bool clsKeys::SaveFile(std::string strFile) {
+bool clsKeys::SaveFile(const std::string& strFile) {
     strCardFile = WithDefaultExtension(strFile, "crd");
     std::string strName = strCardFile;
     // A card loaded with captions is saved with them again, in the same write as the program.

@@ -118,7 +118,7 @@ class clsKeys {
     // The Load and Save commands on a file already chosen, and the write of W/DATA. Load
     // and Save return false when the file was refused or not written.
     bool LoadFile(const std::string& strFile);
-    bool SaveFile(std::string strFile);
+    bool SaveFile(const std::string& strFile);
     void WriteData(std::string strFile);
     // A program put in memory by other means than a card (an example program) gets the look
     // of a program card with these captions ("GCD;LCM;;;"), as Load gives a card.
