@@ -338,6 +338,10 @@ class clsOrvane {
     bool IsStateFile(const std::string& strFile) const;
     std::string BackupText(const std::string& strKind, const FileKeys& programKeys,
                            const FileKeys& machineKeys = {}) const;
+    // The sections of BackupText.
+    void WriteMachine(class clsIniFile& file, const FileKeys& machineKeys) const;
+    void WriteRegisters(class clsIniFile& file, bool blnCard) const;
+    void WriteProgram(class clsIniFile& file) const;
     void RestoreMachine(const class clsIniFile& file);
     void RestoreRegisters(const class clsIniFile& file);
     void RestoreProgram(const class clsIniFile& file);

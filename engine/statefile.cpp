@@ -246,43 +246,49 @@ std::string clsOrvane::BackupText(const std::string& strKind, const FileKeys& pr
     const bool ini = strKind == "ini";
     const bool prg = strKind == "prg";
     const bool crd = strKind == "crd";
-    if (ini) {
-        file.write("Machine", "On", BoolText(machineOn));
-        file.write("Machine", "Prgm", BoolText(programMode));
-        file.write("Machine", "Continuous", BoolText(blnContinuous));
-        file.write("Machine", "Formatted", BoolText(blnFormatted));
-        file.write("Machine", "Insert", BoolText(blnInsert));
-        for (const auto& [key, value] : machineKeys)
-            file.write("Machine", key, value);
-    }
+    if (ini) WriteMachine(file, machineKeys);
     const bool memory = ini && blnContinuous;
-    if (prg || (crd && !programMode) || memory) {
-        // A data card always holds R00, so that it reads as a data card even when all is 0.
-        const int count = std::min(intRegisters, intPermanent);
-        for (int i = 0; i < count; ++i) {
-            if (dataRegisters[i] != 0 || (crd && i == 0)) {
-                file.write("Registers", RegisterKey(i), NumberToFileText(dataRegisters[i]));
-            }
-        }
-    }
-    if (prg || (crd && programMode) || memory) {
-        file.write("Program", "Precision", std::to_string(intPrecision));
-        file.write("Program", "Display", std::to_string(intDisplay));
-        file.write("Program", "Mode", std::to_string(intMode));
-        const int last = std::min<int>(EffectiveSteps(), intUsed);
-        for (int i = 1; i <= last; ++i) {
-            const std::string& code = programSteps[i];
-            if (code.find_first_not_of(' ') != std::string::npos) {
-                file.write("Program", StepKey(i), code);
-            }
-        }
-        for (int i = 0; i < intFlags; ++i) {
-            if (flagValues[i]) file.write("Program", FlagKey(i), "True");
-        }
-    }
+    if (prg || (crd && !programMode) || memory) WriteRegisters(file, crd);
+    if (prg || (crd && programMode) || memory) WriteProgram(file);
     for (const auto& [key, value] : programKeys)
         file.write("Program", key, value);
     return file.text();
+}
+
+void clsOrvane::WriteMachine(clsIniFile& file, const FileKeys& machineKeys) const {
+    file.write("Machine", "On", BoolText(machineOn));
+    file.write("Machine", "Prgm", BoolText(programMode));
+    file.write("Machine", "Continuous", BoolText(blnContinuous));
+    file.write("Machine", "Formatted", BoolText(blnFormatted));
+    file.write("Machine", "Insert", BoolText(blnInsert));
+    for (const auto& [key, value] : machineKeys)
+        file.write("Machine", key, value);
+}
+
+void clsOrvane::WriteRegisters(clsIniFile& file, bool blnCard) const {
+    // A data card always holds R00, so that it reads as a data card even when all is 0.
+    const int count = std::min(intRegisters, intPermanent);
+    for (int i = 0; i < count; ++i) {
+        if (dataRegisters[i] != 0 || (blnCard && i == 0)) {
+            file.write("Registers", RegisterKey(i), NumberToFileText(dataRegisters[i]));
+        }
+    }
+}
+
+void clsOrvane::WriteProgram(clsIniFile& file) const {
+    file.write("Program", "Precision", std::to_string(intPrecision));
+    file.write("Program", "Display", std::to_string(intDisplay));
+    file.write("Program", "Mode", std::to_string(intMode));
+    const int last = std::min<int>(EffectiveSteps(), intUsed);
+    for (int i = 1; i <= last; ++i) {
+        const std::string& code = programSteps[i];
+        if (code.find_first_not_of(' ') != std::string::npos) {
+            file.write("Program", StepKey(i), code);
+        }
+    }
+    for (int i = 0; i < intFlags; ++i) {
+        if (flagValues[i]) file.write("Program", FlagKey(i), "True");
+    }
 }
 
 // ---- Reading ---------------------------------------------------------------------------
