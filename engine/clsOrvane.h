@@ -338,6 +338,7 @@ class clsOrvane {
     bool IsStateFile(const std::string& strFile) const;
     std::string BackupText(const std::string& strKind, const FileKeys& programKeys,
                            const FileKeys& machineKeys = {}) const;
+    void TakeBackDigit();  // backspace during number entry
     // The sections of BackupText.
     void WriteMachine(class clsIniFile& file, const FileKeys& machineKeys) const;
     void WriteRegisters(class clsIniFile& file, bool blnCard) const;

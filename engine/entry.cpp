@@ -168,34 +168,37 @@ int16_t clsOrvane::chs() {
     return 0;
 }
 
+// The last digit, point or exponent digit keyed goes; an entry left without digits ends.
+void clsOrvane::TakeBackDigit() {
+    const char point = DecimalSeparator();
+    const char sign = strEntryText.empty() ? ' ' : strEntryText[0];
+    if (blnExponentEntry) {
+        // Back to the earlier exponent digit; the entry stays in the exponent.
+        if (strExponentText.size() == 3) {
+            strExponentText = {strExponentText[0], '0', strExponentText[1]};
+        }
+    } else if (blnPointEntered) {
+        if (!strEntryText.empty() && strEntryText.back() == point) {
+            blnPointEntered = false;
+        } else if (!strEntryText.empty()) {
+            strEntryText.pop_back();
+        }
+    } else if (strEntryText.size() <= 3) {
+        strEntryText = {sign, point};
+    } else {
+        std::string digits = IntegerDigits(strEntryText, point);
+        if (!digits.empty()) digits.pop_back();
+        strEntryText = IntegerEntry(*this, sign, digits);
+    }
+    if (strEntryText.size() <= 2) {
+        blnNumberEntry = false;
+        blnNegativeZero = false;
+    }
+}
+
 int16_t clsOrvane::backspace() {
     if (programMode) return 0;
-    if (blnNumberEntry) {
-        const char point = DecimalSeparator();
-        const char sign = strEntryText.empty() ? ' ' : strEntryText[0];
-        if (blnExponentEntry) {
-            // Back to the earlier exponent digit; the entry stays in the exponent.
-            if (strExponentText.size() == 3) {
-                strExponentText = {strExponentText[0], '0', strExponentText[1]};
-            }
-        } else if (blnPointEntered) {
-            if (!strEntryText.empty() && strEntryText.back() == point) {
-                blnPointEntered = false;
-            } else if (!strEntryText.empty()) {
-                strEntryText.pop_back();
-            }
-        } else if (strEntryText.size() <= 3) {
-            strEntryText = {sign, point};
-        } else {
-            std::string digits = IntegerDigits(strEntryText, point);
-            if (!digits.empty()) digits.pop_back();
-            strEntryText = IntegerEntry(*this, sign, digits);
-        }
-        if (strEntryText.size() <= 2) {
-            blnNumberEntry = false;
-            blnNegativeZero = false;
-        }
-    }
+    if (blnNumberEntry) TakeBackDigit();
     if (!blnNumberEntry) return cl_x();
     // X follows the shortened entry at once, so that EEX and the side windows see it.
     stackX = EntryValue();
