@@ -163,19 +163,6 @@ constexpr KeyHelp Table[] = {
 };
 // clang-format on
 
-const FunctionHelp& Function(const KeyHelp& key, Legend legend) {
-    switch (legend) {
-        case Legend::F:
-            return key.f;
-        case Legend::G:
-            return key.g;
-        case Legend::H:
-            return key.h;
-        default:
-            return key.top;
-    }
-}
-
 const char* PrefixName(Legend legend) {
     switch (legend) {
         case Legend::F:
@@ -191,7 +178,7 @@ const char* PrefixName(Legend legend) {
 
 // "f LN: Natural logarithm of X."
 std::string FunctionLine(const KeyHelp& key, Legend legend) {
-    const FunctionHelp& function = Function(key, legend);
+    const FunctionHelp& function = FunctionOf(key, legend);
     return std::string(PrefixName(legend)) + function.strName + ": " + function.strText;
 }
 
@@ -213,6 +200,19 @@ const KeyHelp* FindKeyHelp(int16_t intCode) {
     return nullptr;
 }
 
+const FunctionHelp& FunctionOf(const KeyHelp& key, Legend legend) {
+    switch (legend) {
+        case Legend::F:
+            return key.f;
+        case Legend::G:
+            return key.g;
+        case Legend::H:
+            return key.h;
+        default:
+            return key.top;
+    }
+}
+
 std::string CodeOfFunction(int16_t intCode, Legend legend) {
     static const char* const Prefixes[] = {"", "31 ", "32 ", "35 "};
     return Prefixes[static_cast<int>(legend)] + StrGroup(intCode);
@@ -223,7 +223,7 @@ std::string KeyToolTip(int16_t intCode) {
     if (key == nullptr) return {};
     std::string strText;
     for (Legend legend : {Legend::Top, Legend::F, Legend::G, Legend::H}) {
-        if (Function(*key, legend).strName == nullptr) continue;
+        if (FunctionOf(*key, legend).strName == nullptr) continue;
         if (!strText.empty()) strText += '\n';
         strText += FunctionLine(*key, legend);
     }
@@ -232,7 +232,7 @@ std::string KeyToolTip(int16_t intCode) {
 
 std::string FunctionToolTip(int16_t intCode, Legend legend) {
     const KeyHelp* key = FindKeyHelp(intCode);
-    if (key == nullptr || Function(*key, legend).strName == nullptr) return {};
+    if (key == nullptr || FunctionOf(*key, legend).strName == nullptr) return {};
     return FunctionLine(*key, legend) + PcLine(PcKeysTyping(CodeOfFunction(intCode, legend)));
 }
 

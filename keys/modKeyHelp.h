@@ -33,6 +33,9 @@ const KeyHelp* FindKeyHelp(int16_t intCode);
 // The prefixes of the legends.
 enum class Legend : uint8_t { Top, F, G, H };
 
+// The help of one of a key's legends.
+const FunctionHelp& FunctionOf(const KeyHelp& key, Legend legend);
+
 // The key-code text that types a function of a key ("31 33 " for f STO).
 std::string CodeOfFunction(int16_t intCode, Legend legend);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "clsFileLock.h"
+#include "keys/cliRun.h"
 #include "keys/keysFixture.h"
 #include "modCliArguments.h"
 #include "modFile.h"
@@ -15,18 +16,8 @@ namespace {
 
 class CommandLine : public KeysTest {
   protected:
-    struct Result {
-        int intStatus;
-        std::string strOut;
-        std::string strErr;
-    };
-    Result Run(const std::vector<std::string>& args) {
-        std::ostringstream out;
-        std::ostringstream err;
-        const int intStatus = RunCommandLine(args, out, err);
-        SetDecimalSeparator('.');
-        return {intStatus, out.str(), err.str()};
-    }
+    using Result = CliResult;
+    static Result Run(const std::vector<std::string>& args) { return RunCli(args); }
     std::vector<std::string> Lines(const std::string& strText) {
         std::vector<std::string> lines;
         std::istringstream in(strText);

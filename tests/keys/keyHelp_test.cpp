@@ -13,26 +13,13 @@ namespace {
 
 const Legend AllLegends[] = {Legend::Top, Legend::F, Legend::G, Legend::H};
 
-const FunctionHelp& Of(const KeyHelp& key, Legend legend) {
-    switch (legend) {
-        case Legend::F:
-            return key.f;
-        case Legend::G:
-            return key.g;
-        case Legend::H:
-            return key.h;
-        default:
-            return key.top;
-    }
-}
-
 TEST(KeyHelp, EveryKeyHasItsTextsOnceAndNoneIsEmpty) {
     std::set<int16_t> codes;
     for (const KeyHelp& key : KeyHelpTable()) {
         EXPECT_TRUE(codes.insert(key.intCode).second) << key.intCode << " twice";
         ASSERT_NE(key.top.strName, nullptr) << key.intCode;
         for (Legend legend : AllLegends) {
-            const FunctionHelp& function = Of(key, legend);
+            const FunctionHelp& function = FunctionOf(key, legend);
             // A name and its text come together.
             EXPECT_EQ(function.strName == nullptr, function.strText == nullptr) << key.intCode;
             if (function.strName == nullptr) continue;
@@ -49,9 +36,10 @@ TEST(KeyHelp, EveryKeyHasItsTextsOnceAndNoneIsEmpty) {
 TEST(KeyHelp, EveryFunctionWithHelpIsACodeOrAPrefixOfTheInstructionTable) {
     for (const KeyHelp& key : KeyHelpTable()) {
         for (Legend legend : AllLegends) {
-            if (Of(key, legend).strName == nullptr) continue;
+            if (FunctionOf(key, legend).strName == nullptr) continue;
             const std::string strCode = CodeOfFunction(key.intCode, legend);
-            EXPECT_NE(FindInstruction(strCode), nullptr) << strCode << Of(key, legend).strName;
+            EXPECT_NE(FindInstruction(strCode), nullptr)
+                << strCode << FunctionOf(key, legend).strName;
         }
     }
 }
@@ -61,7 +49,7 @@ TEST(KeyHelp, EveryToolTipNamesItsFunctionsAndItsPcKey) {
         const std::string strTip = KeyToolTip(key.intCode);
         EXPECT_NE(strTip.find("PC key: "), std::string::npos) << strTip;
         for (Legend legend : AllLegends) {
-            const FunctionHelp& function = Of(key, legend);
+            const FunctionHelp& function = FunctionOf(key, legend);
             if (function.strName == nullptr) continue;
             EXPECT_NE(strTip.find(function.strText), std::string::npos) << strTip;
             const std::string strOwn = FunctionToolTip(key.intCode, legend);

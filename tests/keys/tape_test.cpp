@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "keys/cliRun.h"
 #include "keys/keysFixture.h"
 #include "modCliArguments.h"
 #include "modFile.h"
@@ -261,18 +262,8 @@ TEST_F(Tape, TheOptionsValues) {
 
 class TapeCommandLine : public KeysTest {
   protected:
-    struct Result {
-        int intStatus;
-        std::string strOut;
-        std::string strErr;
-    };
-    Result Run(const std::vector<std::string>& args) {
-        std::ostringstream out;
-        std::ostringstream err;
-        const int intStatus = RunCommandLine(args, out, err);
-        SetDecimalSeparator('.');
-        return {intStatus, out.str(), err.str()};
-    }
+    using Result = CliResult;
+    static Result Run(const std::vector<std::string>& args) { return RunCli(args); }
     std::string ListingFile(const char* strName, const char* strListing) {
         const std::string strFile = File(strName);
         std::ofstream(strFile, std::ios::binary) << strListing;
