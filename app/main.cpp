@@ -7,18 +7,18 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "clsHelpMenu.h"
-#include "clsPanelWindows.h"
-#include "frmOrvane.h"
 #include "modArgumentValues.h"
-#include "modArguments.h"
 #include "modFile.h"
 #include "modNumber.h"
-#include "modPicture.h"
-#include "modSignals.h"
 #include "modString.h"
 #include "modWindowArguments.h"
 #include "orvaneVersion.h"
+#include "platform/modArguments.h"
+#include "platform/modPicture.h"
+#include "platform/modSignals.h"
+#include "windows/clsHelpMenu.h"
+#include "windows/clsPanelWindows.h"
+#include "windows/frmOrvane.h"
 
 namespace {
 

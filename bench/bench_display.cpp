@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdlib>
 
-#include "ctlDisplayLED.h"
-#include "modTwips.h"
+#include "layout/modTwips.h"
+#include "widgets/ctlDisplayLED.h"
 
 namespace orvane {
 namespace {

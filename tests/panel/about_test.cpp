@@ -8,11 +8,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "frmAbout.h"
 #include "modNumber.h"
-#include "modSystem.h"
+#include "platform/modSystem.h"
 #include "qtApplication.h"
 #include "versionLine.h"
+#include "windows/frmAbout.h"
 
 namespace orvane {
 namespace {

@@ -10,10 +10,10 @@
 #include <fstream>
 #include <vector>
 
+#include "layout/modPanelLayout.h"
 #include "modKeyHelp.h"
-#include "modPanelLayout.h"
-#include "modToolTip.h"
 #include "panel/windowFixture.h"
+#include "widgets/modToolTip.h"
 
 namespace orvane::testing {
 namespace {

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "modBevel.h"
-#include "modColor.h"
-#include "modPanelLayout.h"
+#include "layout/modColor.h"
+#include "layout/modPanelLayout.h"
 #include "qtApplication.h"
+#include "widgets/modBevel.h"
 
 namespace orvane {
 namespace {

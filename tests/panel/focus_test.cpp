@@ -2,12 +2,12 @@
 // into a side window reach it.
 #include <QPushButton>
 
-#include "clsPanelWindows.h"
-#include "frmOptions.h"
-#include "frmProgram.h"
-#include "frmRegisters.h"
-#include "frmStack.h"
 #include "panel/windowFixture.h"
+#include "windows/clsPanelWindows.h"
+#include "windows/frmOptions.h"
+#include "windows/frmProgram.h"
+#include "windows/frmRegisters.h"
+#include "windows/frmStack.h"
 
 namespace orvane::testing {
 namespace {

@@ -3,7 +3,7 @@
 #include <QFile>
 #include <future>
 
-#include "clsHandOver.h"
+#include "platform/clsHandOver.h"
 #include "windowFixture.h"
 
 namespace orvane::testing {

@@ -5,12 +5,12 @@
 #include <QScrollBar>
 #include <QTextBlock>
 
-#include "clsHelpMenu.h"
-#include "clsPanelWindows.h"
-#include "ctlLabel.h"
-#include "frmGuide.h"
-#include "modGuide.h"
+#include "platform/modGuide.h"
+#include "widgets/ctlLabel.h"
 #include "windowFixture.h"
+#include "windows/clsHelpMenu.h"
+#include "windows/clsPanelWindows.h"
+#include "windows/frmGuide.h"
 
 namespace orvane::testing {
 namespace {

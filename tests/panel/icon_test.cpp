@@ -3,7 +3,7 @@
 #include <QImage>
 #include <QPainter>
 
-#include "modIcon.h"
+#include "platform/modIcon.h"
 #include "qtApplication.h"
 
 namespace orvane::testing {

@@ -1,12 +1,12 @@
 // The side windows (Options, program, trace, stack, registers) and the two menus are built when
 // first needed, once, and the main window works the same before they exist: keys refresh the side
 // windows, the tray hides them and brings back none, and the shut-down closes what there is.
-#include "clsPanelWindows.h"
-#include "frmOptions.h"
-#include "frmProgram.h"
-#include "frmRegisters.h"
-#include "frmStack.h"
 #include "panel/windowFixture.h"
+#include "windows/clsPanelWindows.h"
+#include "windows/frmOptions.h"
+#include "windows/frmProgram.h"
+#include "windows/frmRegisters.h"
+#include "windows/frmStack.h"
 
 namespace orvane::testing {
 namespace {

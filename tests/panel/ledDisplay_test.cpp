@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "ctlDisplayLED.h"
-#include "modLedGeometry.h"
+#include "layout/modLedGeometry.h"
 #include "qtApplication.h"
+#include "widgets/ctlDisplayLED.h"
 
 namespace orvane {
 namespace {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "ctlLabel.h"
-#include "modPanelLayout.h"
+#include "layout/modPanelLayout.h"
+#include "widgets/ctlLabel.h"
 #include "windowFixture.h"
 
 namespace orvane::testing {

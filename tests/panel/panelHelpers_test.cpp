@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QScreen>
 
-#include "modArguments.h"
-#include "modDialogs.h"
-#include "modKeyboard.h"
-#include "modWindows.h"
+#include "platform/modArguments.h"
+#include "platform/modDialogs.h"
+#include "platform/modKeyboard.h"
+#include "platform/modWindows.h"
 #include "windowFixture.h"
 
 namespace orvane::testing {

@@ -4,10 +4,10 @@
 #include <QFile>
 #include <QScreen>
 
-#include "clsPanelWindows.h"
-#include "frmOptions.h"
-#include "modZoom.h"
+#include "layout/modZoom.h"
 #include "windowFixture.h"
+#include "windows/clsPanelWindows.h"
+#include "windows/frmOptions.h"
 
 namespace orvane::testing {
 namespace {

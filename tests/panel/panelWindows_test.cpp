@@ -4,13 +4,13 @@
 #include <QCheckBox>
 #include <QRadioButton>
 
-#include "clsPanelWindows.h"
-#include "frmAbout.h"
-#include "frmOptions.h"
-#include "frmRegisters.h"
-#include "frmStack.h"
 #include "panel/versionLine.h"
 #include "panel/windowFixture.h"
+#include "windows/clsPanelWindows.h"
+#include "windows/frmAbout.h"
+#include "windows/frmOptions.h"
+#include "windows/frmRegisters.h"
+#include "windows/frmStack.h"
 
 namespace orvane::testing {
 namespace {

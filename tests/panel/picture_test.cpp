@@ -7,7 +7,7 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include "modPicture.h"
+#include "platform/modPicture.h"
 #include "qtApplication.h"
 
 namespace orvane::testing {

@@ -5,10 +5,10 @@
 #include <QFile>
 #include <QGuiApplication>
 
-#include "clsPanelWindows.h"
-#include "frmProgram.h"
 #include "modListing.h"
 #include "panel/windowFixture.h"
+#include "windows/clsPanelWindows.h"
+#include "windows/frmProgram.h"
 
 namespace orvane::testing {
 namespace {

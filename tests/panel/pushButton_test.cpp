@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <vector>
 
-#include "ctlPushButton.h"
-#include "modBevel.h"
-#include "modKeyLayout.h"
+#include "layout/modKeyLayout.h"
 #include "qtApplication.h"
+#include "widgets/ctlPushButton.h"
+#include "widgets/modBevel.h"
 
 namespace orvane {
 namespace {

@@ -20,11 +20,11 @@
 #include "clsKeys.h"
 #include "clsOrvane.h"
 #include "clsVirtualHost.h"
-#include "frmOptions.h"
-#include "frmRegisters.h"
-#include "frmStack.h"
 #include "modNumber.h"
 #include "qtApplication.h"
+#include "windows/frmOptions.h"
+#include "windows/frmRegisters.h"
+#include "windows/frmStack.h"
 
 namespace orvane {
 namespace {

@@ -8,13 +8,13 @@
 #include <QFile>
 #include <QGuiApplication>
 
-#include "clsPanelWindows.h"
-#include "frmOptions.h"
-#include "frmProgram.h"
-#include "frmTrace.h"
-#include "modArguments.h"
 #include "modListing.h"
 #include "panel/windowFixture.h"
+#include "platform/modArguments.h"
+#include "windows/clsPanelWindows.h"
+#include "windows/frmOptions.h"
+#include "windows/frmProgram.h"
+#include "windows/frmTrace.h"
 
 namespace orvane::testing {
 namespace {

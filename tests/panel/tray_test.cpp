@@ -2,8 +2,8 @@
 // changes, and how it is shown and removed.
 #include <QWidget>
 
-#include "clsSystemTrayIcon.h"
-#include "modIcon.h"
+#include "platform/clsSystemTrayIcon.h"
+#include "platform/modIcon.h"
 #include "windowFixture.h"
 
 namespace orvane::testing {

@@ -23,12 +23,12 @@
 #include <memory>
 #include <string>
 
-#include "ctlDisplayLED.h"
-#include "ctlLabel.h"
-#include "ctlPushButton.h"
-#include "frmOrvane.h"
 #include "modNumber.h"
 #include "qtApplication.h"
+#include "widgets/ctlDisplayLED.h"
+#include "widgets/ctlLabel.h"
+#include "widgets/ctlPushButton.h"
+#include "windows/frmOrvane.h"
 
 namespace orvane::testing {
 

@@ -5,10 +5,10 @@
 #include <QImage>
 #include <set>
 
-#include "ctlLabel.h"
-#include "modColor.h"
-#include "modFont.h"
-#include "modPanelLayout.h"
+#include "layout/modColor.h"
+#include "layout/modFont.h"
+#include "layout/modPanelLayout.h"
+#include "widgets/ctlLabel.h"
 #include "windowFixture.h"
 
 namespace orvane::testing {

@@ -8,9 +8,9 @@
 #include <QSignalSpy>
 #include <fstream>
 
-#include "clsSideWindows.h"
-#include "clsSystemTrayIcon.h"
+#include "platform/clsSystemTrayIcon.h"
 #include "windowFixture.h"
+#include "windows/clsSideWindows.h"
 
 namespace orvane::testing {
 namespace {

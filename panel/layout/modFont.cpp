@@ -1,0 +1,111 @@
+#include "layout/modFont.h"
+
+#include <QFontMetricsF>
+#include <cmath>
+#include <utility>
+
+namespace orvane {
+
+namespace {
+
+// A legend as its blanks and its printed part, on its place.
+struct Padded {
+    qsizetype lead = 0, trail = 0;
+    QString strPrinted;
+    TextPlace place;
+
+    explicit Padded(const QString& text, TextPlace where) : place(where) {
+        while (lead < text.size() && text[lead] == u' ')
+            ++lead;
+        while (trail < text.size() - lead && text[text.size() - 1 - trail] == u' ')
+            ++trail;
+        strPrinted = text.mid(lead, text.size() - lead - trail);
+    }
+    QString text() const { return QString(lead, u' ') + strPrinted + QString(trail, u' '); }
+    // Where the printed part's ink begins and ends, in pixels, with the whole text centred.
+    std::pair<double, double> ink(const QFontMetricsF& metrics) const {
+        const double blank = metrics.horizontalAdvance(u' ');
+        const double printed = metrics.horizontalAdvance(strPrinted);
+        const double start =
+            place.left + (place.width - printed - (lead + trail) * blank) / 2 + lead * blank;
+        const QRectF tight = metrics.tightBoundingRect(strPrinted);
+        return {start + tight.left(), start + tight.right()};
+    }
+    bool inside(const QFontMetricsF& metrics) const {
+        const auto [left, right] = ink(metrics);
+        return left >= place.left && right <= place.left + place.width;
+    }
+};
+
+}  // namespace
+
+QFont PanelFont(double points, bool bold) {
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
+    font.setBold(bold);
+    font.setStyleHint(QFont::SansSerif);
+    // Small legends stay crisp when their stems are fitted to whole pixels.
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}
+
+FittedText FitText(const QFont& font, const QString& text, int width) {
+    // The text is its printed part between blanks; a blank's width times their number is the
+    // blanks' width (blanks do not kern), so the printed part is measured only once.
+    const Padded padded(text, {0, width});
+    qsizetype lead = padded.lead, trail = padded.trail;
+    const QString& strPrinted = padded.strPrinted;
+    const QFontMetricsF metrics(font);
+    const double printed = metrics.horizontalAdvance(strPrinted);
+    const double blank = lead + trail > 0 ? metrics.horizontalAdvance(u' ') : 0;
+    FittedText fitted{font, {}};
+    for (;;) {
+        // Where the printed part lies when the whole text is centred.
+        const double left = (width - printed - (lead + trail) * blank) / 2 + lead * blank;
+        if (left >= 0 && left + printed <= width) break;
+        // Blanks that push the printed part out on one side go first, a blank at a time.
+        if (left + printed > width && lead > 0) {
+            --lead;
+        } else if (left < 0 && trail > 0) {
+            --trail;
+        } else {
+            fitted.font.setStretch(CondensedStretch);
+            break;
+        }
+    }
+    fitted.text = QString(lead, u' ') + strPrinted + QString(trail, u' ');
+    return fitted;
+}
+
+FittedPair FitPair(const QFont& font, const QString& first, TextPlace firstPlace,
+                   const QString& second, TextPlace secondPlace) {
+    const FittedText one = FitText(font, first, firstPlace.width);
+    const FittedText two = FitText(font, second, secondPlace.width);
+    QFont leftFont = one.font, rightFont = two.font;
+    Padded left(one.text, firstPlace), right(two.text, secondPlace);
+    for (;;) {
+        const QFontMetricsF leftMetrics(leftFont), rightMetrics(rightFont);
+        if (right.ink(rightMetrics).first - left.ink(leftMetrics).second >= PairGap) break;
+        // Blanks in front of the left legend push it right, blanks after the right one push
+        // it left: one of them goes, if the legend still lies on its place without it.
+        Padded leftLess = left, rightLess = right;
+        --leftLess.lead;
+        --rightLess.trail;
+        const bool blnLeft = left.lead > 0 && leftLess.inside(leftMetrics);
+        const bool blnRight = right.trail > 0 && rightLess.inside(rightMetrics);
+        if (blnLeft && (!blnRight || left.lead >= right.trail)) {
+            left = leftLess;
+        } else if (blnRight) {
+            right = rightLess;
+        } else if (leftFont.stretch() != CondensedStretch ||
+                   rightFont.stretch() != CondensedStretch) {
+            leftFont.setStretch(CondensedStretch);
+            rightFont.setStretch(CondensedStretch);
+        } else {
+            break;  // as far apart as their places let them be
+        }
+    }
+    return {{leftFont, left.text()}, {rightFont, right.text()}};
+}
+
+}  // namespace orvane

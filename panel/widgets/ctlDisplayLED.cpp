@@ -1,0 +1,110 @@
+#include "widgets/ctlDisplayLED.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+
+#include "layout/modTwips.h"
+
+namespace orvane {
+
+ctlDisplayLED::ctlDisplayLED(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+QSize ctlDisplayLED::sizeHint() const {
+    // The display's own size before a window places it: the whole surface, 660 twips high.
+    return QSize(static_cast<int>(PixelsFromTwips(LedSurfaceWidth)),
+                 static_cast<int>(PixelsFromTwips(660)));
+}
+
+LedMetrics ctlDisplayLED::Metrics() const {
+    if (height() != intMetricsHeight) {
+        heightMetrics = LedMetricsFor(TwipsFromPixels(height()), TwipsPerPixel);
+        intMetricsHeight = height();
+    }
+    return heightMetrics;
+}
+
+void ctlDisplayLED::Text(const QString& text) {
+    if (!blnEnabled) return;
+    const int kept = LedKeptLength(text, Metrics());
+    strText = kept < text.size() ? text.left(kept) : text;
+    blnDigits = true;
+    blnImageShift = blnShift;
+    imageColor = foreColor;
+    Repaint();
+}
+
+void ctlDisplayLED::BackColor(uint32_t color) {
+    backColor = color;
+    blnDigits = false;
+    Repaint();
+}
+
+void ctlDisplayLED::Repaint() {
+    buffer.invalidate();
+    // One request per refresh is enough; texts that arrive before it only replace the text.
+    if (!blnUpdatePending) {
+        blnUpdatePending = true;
+        update();
+    }
+}
+
+LedDrawing ctlDisplayLED::Drawing() const {
+    LedDrawing result;
+    if (blnDigits) LedWalk(strText, Metrics(), blnImageShift, &result);
+    return result;
+}
+
+void ctlDisplayLED::resizeEvent(QResizeEvent* event) {
+    buffer.drop();
+    QWidget::resizeEvent(event);
+}
+
+void ctlDisplayLED::paintEvent(QPaintEvent*) {
+    blnUpdatePending = false;
+    bool repaint = false;
+    QPixmap& image = buffer.prepare(*this, repaint);
+    if (repaint) Render(image);
+    QPainter(this).drawPixmap(0, 0, image);
+}
+
+void ctlDisplayLED::Render(QPixmap& image) {
+    image.fill(ColorFromCode(backColor));
+    if (!blnDigits) return;
+    const LedMetrics metrics = Metrics();
+    drawing.clear();
+    LedWalk(strText, metrics, blnImageShift, &drawing);
+    if (drawing.lines.empty() && drawing.circles.empty()) return;
+
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // Draw in twips; the pen width is given in pixels.
+    painter.scale(1 / TwipsPerPixel, 1 / TwipsPerPixel);
+    painter.setPen(
+        QPen(ColorFromCode(imageColor), TwipsFromPixels(metrics.pen), Qt::SolidLine, Qt::RoundCap));
+    for (const LedLine& line : drawing.lines) {
+        painter.drawLine(line.from, line.to);
+    }
+    for (const LedCircle& circle : drawing.circles) {
+        DrawRing(painter, circle, painter.pen());
+    }
+}
+
+void ctlDisplayLED::DrawRing(QPainter& painter, const LedCircle& circle, const QPen& pen) {
+    // An unfilled circle is a ring as wide as the pen; a point's pen is wider than its
+    // radius, so the ring closes into a dot. It is filled as a path, because a stroked circle
+    // that small keeps a hole in its middle.
+    const double half = pen.widthF() / 2;
+    QPainterPath ring;
+    ring.addEllipse(circle.centre, circle.radius + half, circle.radius + half);
+    if (circle.radius > half) {
+        ring.addEllipse(circle.centre, circle.radius - half, circle.radius - half);
+    }
+    painter.fillPath(ring, pen.color());
+}
+
+}  // namespace orvane

@@ -1,0 +1,245 @@
+#include "widgets/ctlPushButton.h"
+
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+
+#include "layout/modFont.h"
+#include "layout/modTwips.h"
+#include "platform/modMouse.h"
+#include "widgets/modBevel.h"
+
+namespace orvane {
+
+namespace {
+
+const QString LineBreak = QStringLiteral("\r\n");
+
+// The front legend's fixed font.
+const QFont& FrontFont() {
+    static const QFont font = PanelFont(6);
+    return font;
+}
+
+// The text as a label draws it: CR LF breaks lines.
+QString Shown(const QString& caption) {
+    QString shown = caption;
+    return shown.replace(LineBreak, QStringLiteral("\n"));
+}
+
+// A legend's own size in twips, as a label sized to its caption has it.
+QSize LegendSize(const QFont& font, const QString& caption) {
+    if (caption.isEmpty()) return QSize(0, 0);
+    const QSize pixels = QFontMetrics(font).size(0, Shown(caption));
+    return QSize(RoundHalfEven(TwipsFromPixels(pixels.width())),
+                 RoundHalfEven(TwipsFromPixels(pixels.height())));
+}
+
+QRectF PixelRect(const QRect& twips) {
+    return QRectF(PixelsFromTwips(twips.x()), PixelsFromTwips(twips.y()),
+                  PixelsFromTwips(twips.width()), PixelsFromTwips(twips.height()));
+}
+
+// Text placed on whole device pixels stays sharp.
+QRectF Snapped(const QRectF& rect, qreal ratio) {
+    return QRectF(std::round(rect.x() * ratio) / ratio, std::round(rect.y() * ratio) / ratio,
+                  rect.width(), rect.height());
+}
+
+}  // namespace
+
+ctlPushButton::ctlPushButton(QWidget* parent) : QWidget(parent), textFont(font()) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The window keeps the keyboard; a key never takes the focus.
+    setFocusPolicy(Qt::NoFocus);
+    resize(sizeHint());
+}
+
+QSize ctlPushButton::sizeHint() const {
+    // A key of the panel's top rows: 495 x 450 twips.
+    return QSize(static_cast<int>(PixelsFromTwips(495)), static_cast<int>(PixelsFromTwips(450)));
+}
+
+void ctlPushButton::Text(const QString& text) {
+    strText = text;
+    if (width() > height()) {
+        strCaption = text;
+    } else {
+        // A tall key reads downwards.
+        strCaption.clear();
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (i > 0) strCaption += LineBreak;
+            strCaption += text[i];
+        }
+    }
+    Changed();
+}
+
+void ctlPushButton::Shift(const QString& text) {
+    strShift = text;
+    Changed();
+}
+
+void ctlPushButton::Color(int16_t color) {
+    intColor = color;
+    Changed();
+}
+
+void ctlPushButton::Appearance(int32_t value) {
+    appearance = value;
+    Changed();
+}
+
+void ctlPushButton::Font(const QFont& font) {
+    textFont = font;
+    Changed();
+}
+
+void ctlPushButton::ForeColor(uint32_t color) {
+    foreColor = color;
+    Changed();
+}
+
+void ctlPushButton::AlternateColor(uint32_t color) {
+    alternateColor = color;
+    Changed();
+}
+
+void ctlPushButton::BackColor(uint32_t color) {
+    backColor = color;
+    Changed();
+}
+
+void ctlPushButton::Changed() {
+    buffer.invalidate();
+    update();
+}
+
+void ctlPushButton::SetPressed(bool pressed) {
+    if (pressed == blnPressed) return;
+    blnPressed = pressed;
+    Changed();
+}
+
+void ctlPushButton::Release() {
+    blnHeld = false;
+    SetPressed(false);
+}
+
+KeyLayout ctlPushButton::Layout() const {
+    return LayoutKey(Twips(), appearance, blnPressed, LegendSize(textFont, strCaption),
+                     LegendSize(Front().font, Front().text));
+}
+
+QSize ctlPushButton::Twips() const {
+    return QSize(RoundHalfEven(TwipsFromPixels(width())), RoundHalfEven(TwipsFromPixels(height())));
+}
+
+FittedText ctlPushButton::Front() const {
+    // The face's width does not depend on the legends.
+    const int intFace = LayoutKey(Twips(), appearance, blnPressed, {}, {}).centre;
+    return FitText(FrontFont(), strShift, static_cast<int>(PixelsFromTwips(intFace)));
+}
+
+// ---- Mouse ---------------------------------------------------------------------------------
+
+void ctlPushButton::MouseDown(int16_t button, int16_t shift, float x, float y) {
+    if (button == 1) {
+        blnHeld = true;
+        SetPressed(true);
+    }
+    emit mouseDown(button, shift, x, y);
+}
+
+void ctlPushButton::MouseMove(float x, float y) {
+    // While held, the key follows the pointer: off the key it pops up, back on it goes down.
+    if (!blnHeld) return;
+    SetPressed(x > 0 && x < TwipsFromPixels(width()) && y > 0 && y < TwipsFromPixels(height()));
+}
+
+void ctlPushButton::MouseUp(int16_t button, int16_t shift, float x, float y) {
+    Release();
+    emit mouseUp(button, shift, x, y);
+}
+
+void ctlPushButton::mousePressEvent(QMouseEvent* event) {
+    const QPointF at = event->position();
+    MouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()),
+              static_cast<float>(TwipsFromPixels(at.x())),
+              static_cast<float>(TwipsFromPixels(at.y())));
+}
+
+void ctlPushButton::mouseMoveEvent(QMouseEvent* event) {
+    const QPointF at = event->position();
+    MouseMove(static_cast<float>(TwipsFromPixels(at.x())),
+              static_cast<float>(TwipsFromPixels(at.y())));
+}
+
+void ctlPushButton::mouseReleaseEvent(QMouseEvent* event) {
+    const QPointF at = event->position();
+    MouseUp(ButtonCode(event->button()), ShiftCode(event->modifiers()),
+            static_cast<float>(TwipsFromPixels(at.x())),
+            static_cast<float>(TwipsFromPixels(at.y())));
+}
+
+void ctlPushButton::hideEvent(QHideEvent* event) {
+    // A hidden key gets no release; it must not come back shown pressed.
+    Release();
+    QWidget::hideEvent(event);
+    emit hidden();
+}
+
+void ctlPushButton::changeEvent(QEvent* event) {
+    // The keys never hold the focus, so the window's losing it stands for theirs.
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) Release();
+    QWidget::changeEvent(event);
+}
+
+// ---- Painting ------------------------------------------------------------------------------
+
+void ctlPushButton::resizeEvent(QResizeEvent* event) {
+    buffer.drop();
+    QWidget::resizeEvent(event);
+}
+
+void ctlPushButton::paintEvent(QPaintEvent*) {
+    bool repaint = false;
+    QPixmap& image = buffer.prepare(*this, repaint);
+    if (repaint) Render(image);
+    QPainter(this).drawPixmap(0, 0, image);
+}
+
+QPixmap ctlPushButton::Picture(qreal ratio) {
+    QPixmap image(size() * ratio);
+    image.setDevicePixelRatio(ratio);
+    Render(image);
+    return image;
+}
+
+void ctlPushButton::Render(QPixmap& image) {
+    image.fill(ColorFromCode(backColor));
+    const KeyLayout layout = Layout();
+    QPainter painter(&image);
+    // The pieces are stretched pixel for pixel, which keeps the bevel crisp at any density.
+    const int set = BevelSet(intColor);
+    for (int n = 1; n <= BevelPieces; ++n) {
+        painter.drawImage(PixelRect(layout.pieces[n - 1]), BevelPiece(set, n));
+    }
+
+    const qreal ratio = image.devicePixelRatio();
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(textFont);
+    painter.setPen(ColorFromCode(foreColor));
+    painter.drawText(Snapped(PixelRect(layout.legend), ratio), Qt::AlignHCenter | Qt::AlignTop,
+                     Shown(strCaption));
+    if (layout.blnFrontLegend) {
+        const FittedText fitted = Front();
+        painter.setFont(fitted.font);
+        painter.setPen(ColorFromCode(alternateColor));
+        painter.drawText(Snapped(PixelRect(layout.frontLegend), ratio),
+                         Qt::AlignHCenter | Qt::AlignTop, Shown(fitted.text));
+    }
+}
+
+}  // namespace orvane

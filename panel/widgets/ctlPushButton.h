@@ -1,0 +1,110 @@
+// One key of the calculator: a small raised block drawn from nine stretched bevel pieces
+// (modBevel, modKeyLayout), with the key's main legend on its top face and, on raised keys, a
+// second legend on its front face.
+//
+// The key shows itself pressed while the left button is held down on it: dragging off pops it
+// up, dragging back presses it again. Every press and release, of any button, is passed on as
+// mouseDown and mouseUp with the button (1 left, 2 right, 4 middle), the shift state (1 Shift,
+// 2 Ctrl, 4 Alt) and the position in twips of the key. The window presses keys for the PC
+// keyboard and for the panel's legends through MouseDown and MouseUp, which look and signal
+// exactly like the mouse.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+
+#include "layout/modColor.h"
+#include "layout/modFont.h"
+#include "layout/modKeyLayout.h"
+#include "widgets/clsBackBuffer.h"
+
+namespace orvane {
+
+class ctlPushButton : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit ctlPushButton(QWidget* parent = nullptr);
+
+    // The main legend. On a key that is not wider than high it reads downwards, one character
+    // to a line; the caption read back then holds the line breaks (CR LF). Give the key its
+    // size before its text.
+    QString Text() const { return strCaption; }
+    void Text(const QString& text);
+
+    // The front legend, drawn in a fixed small font in AlternateColor.
+    QString Shift() const { return strShift; }
+    void Shift(const QString& text);
+
+    // The colour set, 1 to 8; 0 (and any value that names no set) is the black set 3.
+    int16_t Color() const { return intColor; }
+    void Color(int16_t color);
+
+    // 0 is a flat key without front legend; any other value a raised key.
+    int32_t Appearance() const { return appearance; }
+    void Appearance(int32_t value);
+
+    QFont Font() const { return textFont; }
+    void Font(const QFont& font);
+
+    // Colours as &H00BBGGRR.
+    uint32_t ForeColor() const { return foreColor; }
+    void ForeColor(uint32_t color);
+    uint32_t AlternateColor() const { return alternateColor; }
+    void AlternateColor(uint32_t color);
+    uint32_t BackColor() const { return backColor; }
+    void BackColor(uint32_t color);
+
+    // Press and release as the mouse does, signals included.
+    void MouseDown(int16_t button, int16_t shift, float x, float y);
+    void MouseUp(int16_t button, int16_t shift, float x, float y);
+
+    bool Pressed() const { return blnPressed; }
+    KeyLayout Layout() const;  // in twips
+    // The key as drawn at `ratio` device pixels to a pixel, as a zoomed panel shows it.
+    QPixmap Picture(qreal ratio);
+
+    QSize sizeHint() const override;
+
+  signals:
+    void hidden();
+    void mouseDown(int16_t button, int16_t shift, float x, float y);
+    void mouseUp(int16_t button, int16_t shift, float x, float y);
+
+  protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void MouseMove(float x, float y);
+    void SetPressed(bool pressed);
+    void Release();  // the press is over: the key pops up and no longer follows the pointer
+    void Changed();
+    void Render(QPixmap& image);
+    QSize Twips() const;
+    // The front legend as it fits on the face: blanks that push it off give way first, and
+    // a legend still too wide is condensed.
+    FittedText Front() const;
+
+    QString strText;     // the text last assigned
+    QString strCaption;  // as shown, with line breaks on a tall key
+    QString strShift;
+    int16_t intColor = 0;
+    int32_t appearance = 0;
+    QFont textFont;
+    uint32_t foreColor = SystemButtonText;
+    uint32_t alternateColor = 0x00BAA800;
+    uint32_t backColor = SystemButtonFace;
+    bool blnPressed = false;  // shown pressed
+    bool blnHeld = false;     // the left button went down on the key and is still down
+    clsBackBuffer buffer;
+};
+
+}  // namespace orvane

@@ -1,0 +1,68 @@
+#include "windows/clsHelpMenu.h"
+
+#include <QDir>
+#include <QFile>
+
+#include "platform/modGuide.h"
+#include "windows/frmGuide.h"
+#include "windows/frmOrvane.h"
+
+namespace orvane {
+
+clsHelpMenu::clsHelpMenu(frmOrvane& main, QString strProgramFolder, QString strDocumentFolder)
+    : QObject(&main),
+      window(main),
+      strPrograms(std::move(strProgramFolder)),
+      strDocuments(std::move(strDocumentFolder)) {
+    if (strPrograms.isEmpty()) strPrograms = DocumentFolder(QStringLiteral("programs"));
+    if (strDocuments.isEmpty()) strDocuments = DocumentFolder(QStringLiteral("docs"));
+
+    examplesMenu = new QMenu(QStringLiteral("E&xamples"), &main);
+    connect(examplesMenu, &QMenu::aboutToShow, this, &clsHelpMenu::ListExamples);
+    main.AddMenuItem(examplesMenu->menuAction());
+    ListExamples();
+
+    guideItem = new QAction(QStringLiteral("&Guide"), this);
+    guideItem->setShortcut(QKeySequence(Qt::Key_F1));
+    guideItem->setShortcutContext(Qt::WindowShortcut);
+    connect(guideItem, &QAction::triggered, this, &clsHelpMenu::ShowGuide);
+    main.AddMenuItem(guideItem);
+    main.addAction(guideItem);  // F1 works with the menu closed
+}
+
+void clsHelpMenu::ListExamples() {
+    examplesMenu->clear();
+    programs = strPrograms.isEmpty()
+                   ? std::vector<ExampleProgram>()
+                   : ExamplePrograms(QFile::encodeName(strPrograms).toStdString());
+    for (std::size_t n = 0; n < programs.size(); ++n) {
+        // "&" would mark a shortcut letter.
+        QString strTitle = QString::fromUtf8(programs[n].strTitle.c_str());
+        strTitle.replace(QLatin1Char('&'), QLatin1String("&&"));
+        examplesMenu->addAction(strTitle, this, [this, n] { LoadExample(n); });
+    }
+    examplesMenu->menuAction()->setEnabled(!programs.empty());
+}
+
+void clsHelpMenu::LoadExample(std::size_t intProgram) {
+    if (intProgram >= programs.size()) return;
+    std::string strError;
+    if (!orvane::LoadExample(window.keys(), programs[intProgram], strError))
+        window.errorMessage(strError);
+}
+
+void clsHelpMenu::ShowGuide() {
+    const QString strFile = QDir(strDocuments).filePath(QStringLiteral("guide.md"));
+    if (guideWindow == nullptr) guideWindow = new frmGuide(&window);
+    if (strDocuments.isEmpty() || !guideWindow->open(strFile)) {
+        window.errorMessage("The guide is not installed" +
+                            (strDocuments.isEmpty() ? std::string(".")
+                                                    : " in " + strDocuments.toStdString() + "."));
+        return;
+    }
+    guideWindow->show();
+    guideWindow->raise();
+    guideWindow->activateWindow();
+}
+
+}  // namespace orvane

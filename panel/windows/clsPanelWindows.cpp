@@ -1,0 +1,169 @@
+#include "windows/clsPanelWindows.h"
+
+#include <vector>
+
+#include "windows/clsFocusKeeper.h"
+#include "windows/frmAbout.h"
+#include "windows/frmOptions.h"
+#include "windows/frmOrvane.h"
+#include "windows/frmProgram.h"
+#include "windows/frmRegisters.h"
+#include "windows/frmStack.h"
+#include "windows/frmTrace.h"
+
+namespace orvane {
+
+clsPanelWindows::clsPanelWindows(frmOrvane& main)
+    : QObject(&main), window(main), keeper(new clsFocusKeeper(main)) {
+    // The windows cost more to build than the rest of the start-up together (fonts, text
+    // measurements, tables); they come when first asked for.
+
+    // The item is the program window's: it comes with it, before "&Exit", and the indices of
+    // the menu's own items stay as they are.
+    programItem = new QAction(QStringLiteral("&Program"), this);
+    main.AddMenuItem(programItem);
+    connect(programItem, &QAction::triggered, this, &clsPanelWindows::Program);
+    traceItem = new QAction(QStringLiteral("&Trace"), this);
+    main.AddMenuItem(traceItem);
+    connect(traceItem, &QAction::triggered, this, [this] { Trace(true); });
+    main.SideWindows(this);
+}
+
+void clsPanelWindows::BuildSideWindows() {
+    if (stackWindow) return;
+    // Children of the main window: they stay above it and go when it goes.
+    stackWindow = new frmStack(&window);
+    registersWindow = new frmRegisters(&window);
+    keeper->Watch(*stackWindow);
+    keeper->Watch(*registersWindow);
+}
+
+frmStack& clsPanelWindows::stack() {
+    BuildSideWindows();
+    return *stackWindow;
+}
+
+frmRegisters& clsPanelWindows::registers() {
+    BuildSideWindows();
+    return *registersWindow;
+}
+
+frmOptions& clsPanelWindows::options() {
+    // Built now, it ticks the boxes of the side windows that are visible, as it would have at
+    // start: none can be, since only this window shows them.
+    if (!optionsWindow) {
+        optionsWindow = new frmOptions(stack(), registers(), &window);
+        connect(optionsWindow, &frmOptions::continuousChosen, this,
+                [this](bool blnContinuous) { window.engine().continuous(blnContinuous); });
+        connect(optionsWindow, &frmOptions::sizeChosen, &window,
+                qOverload<int16_t>(&frmOrvane::PanelSize));
+    }
+    return *optionsWindow;
+}
+
+frmProgram& clsPanelWindows::program() {
+    if (!programWindow) {
+        programWindow = new frmProgram(window);
+        keeper->Watch(*programWindow);
+    }
+    return *programWindow;
+}
+
+frmTrace& clsPanelWindows::trace() {
+    if (!traceWindow) {
+        traceWindow = new frmTrace(window);
+        connect(traceWindow, &frmSideWindow::closedByUser, this, [this] { Trace(false); });
+    }
+    return *traceWindow;
+}
+
+void clsPanelWindows::Options() {
+    // The boxes show the options as they stand: the state file, the menu item and the trace
+    // window's close button change the trace option too.
+    frmOptions& shown = options();
+    shown.showPanelSettings(window.engine().continuous(), window.PanelSize(),
+                            window.PanelSizeFixed());
+    shown.ctlDebug()->setChecked(window.keys().trace());
+    shown.command(window.keys(), window);
+    if (!window.Closing()) Trace(shown.traceWanted());
+}
+
+void clsPanelWindows::About() {
+    frmAbout::command(window);
+}
+
+void clsPanelWindows::Program() {
+    frmProgram& shown = program();
+    // Clear of the side windows that have a place of their own already.
+    if (!shown.placed()) shown.place(Taken(&shown));
+    shown.show();
+    shown.raise();
+}
+
+void clsPanelWindows::Trace(bool blnOn) {
+    clsKeys& keys = window.keys();
+    keys.trace(blnOn);
+    keys.taping(blnOn);
+    if (optionsWindow) optionsWindow->ctlDebug()->setChecked(blnOn);
+    if (!blnOn) {
+        if (traceWindow) traceWindow->hide();
+        return;
+    }
+    frmTrace& shown = trace();
+    if (!shown.placed()) shown.place(Taken(&shown));
+    shown.show();
+    shown.raise();
+}
+
+std::vector<QRect> clsPanelWindows::Taken(const QWidget* except) const {
+    const frmSideWindow* sides[] = {stackWindow, registersWindow, programWindow, traceWindow};
+    std::vector<QRect> taken;
+    for (const frmSideWindow* side : sides) {
+        if (side != nullptr && side != except && side->placed()) {
+            taken.push_back(side->frameGeometry());
+        }
+    }
+    return taken;
+}
+
+void clsPanelWindows::Restore() {
+    // Without the Options window no box is ticked, and no side window comes back.
+    if (optionsWindow) optionsWindow->showSideWindows();
+    if (blnProgramAway && programWindow) programWindow->show();
+    blnProgramAway = false;
+    if (window.keys().trace()) Trace(true);
+}
+
+void clsPanelWindows::Hide() {
+    if (optionsWindow) {
+        optionsWindow->hideSideWindows();
+    } else if (stackWindow) {
+        registersWindow->hide();
+        stackWindow->hide();
+    }
+    if (traceWindow) traceWindow->hide();
+    if (!programWindow) return;
+    // Set only: a second hide, with the window already away, must not forget it.
+    if (programWindow->isVisible()) blnProgramAway = true;
+    programWindow->hide();
+}
+
+void clsPanelWindows::Close() {
+    if (optionsWindow) {
+        optionsWindow->closeForGood();
+    } else if (stackWindow) {
+        registersWindow->closeForGood();
+        stackWindow->closeForGood();
+    }
+    if (programWindow) programWindow->closeForGood();
+    if (traceWindow) traceWindow->closeForGood();
+}
+
+void clsPanelWindows::Refresh(clsOrvane& engine) {
+    if (stackWindow) RefreshSideWindows(engine, *registersWindow, *stackWindow);
+    // Nothing more than this test while the program window is hidden (or not yet built).
+    if (programWindow && programWindow->isVisible()) programWindow->refresh(engine);
+    if (traceWindow && traceWindow->isVisible()) traceWindow->refresh();
+}
+
+}  // namespace orvane

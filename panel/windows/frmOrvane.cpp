@@ -1,0 +1,306 @@
+// The main window's life: start-up, the single running copy, closing to the notification area,
+// the shut-down path, and the PC keyboard.
+#include "windows/frmOrvane.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+#include "layout/modPanelLayout.h"
+#include "layout/modTwips.h"
+#include "layout/modZoom.h"
+#include "platform/clsSystemTrayIcon.h"
+#include "platform/modIcon.h"
+#include "platform/modMouse.h"
+#include "platform/modWindows.h"
+#include "widgets/ctlDisplayLED.h"
+#include "widgets/ctlPushButton.h"
+#include "windows/clsSideWindows.h"
+
+namespace orvane {
+
+namespace {
+
+// X11 sends the two halves of an auto-repeat, a release and a press with one time stamp,
+// together; a release not followed by such a press within this time is a real one. Well
+// inside a slice of the calculator's waits, so a release still stops a program at once.
+constexpr int RepeatPairMilliseconds = 20;
+
+std::string Encoded(const QString& strFile) {
+    return QFile::encodeName(strFile).toStdString();
+}
+
+}  // namespace
+
+frmOrvane::frmOrvane(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint),
+      keystrokes(machine, *this) {
+    setWindowTitle(QString::fromLatin1(ProductName));
+    setWindowIcon(ProgramIcon());
+    setFixedSize(static_cast<int>(PixelsFromTwips(PanelWidth)),
+                 static_cast<int>(PixelsFromTwips(PanelHeight)));
+    setFocusPolicy(Qt::StrongFocus);
+    BuildPanel();
+    // The icon takes the window's picture and caption as its tooltip.
+    tray = std::make_unique<clsSystemTrayIcon>();
+    tray->Parent(this);
+    connect(tray.get(), &clsSystemTrayIcon::doubleClicked, this, &frmOrvane::RestoreWindow);
+    releaseWait.setSingleShot(true);
+    releaseWait.setInterval(RepeatPairMilliseconds);
+    connect(&releaseWait, &QTimer::timeout, this, &frmOrvane::ReleaseHeldKey);
+}
+
+frmOrvane::~frmOrvane() {
+    if (blnStarted) {
+        keystrokes.Halt();
+        SaveState();
+    }
+    tray.reset();  // the icon leaves the notification area before the engine goes
+}
+
+bool frmOrvane::Start(const QString& strState, bool blnSingleCopy) {
+    // One writer per state file: only a lock held by a running copy stops this one; where
+    // no lock can be made at all, the calculator runs without it rather than not at all.
+    if (!strState.isEmpty() && blnSingleCopy &&
+        lock.take(Encoded(strState)) == clsFileLock::Result::Busy) {
+        return false;
+    }
+    if (lock.held())
+        handOver.Listen(strState, [this](const QString& strFile) { ReceiveFile(strFile); });
+    strStateFile = strState;
+    strDialogFolder = QDir::currentPath();
+    keystrokes.Configure();
+    if (TrayAvailable()) {
+        tray->Menu(&TrayMenu());
+        tray->Show();
+    }
+    if (!strStateFile.isEmpty()) machine.stateFile(Encoded(strStateFile));
+    blnStarted = true;
+    // Reads the state file and shows the status cell and the display.
+    const bool blnFirstStart = !strStateFile.isEmpty() && !QFileInfo::exists(strStateFile);
+    keystrokes.declareSetting(PanelSizeKey, "100");
+    keystrokes.Start(strStateFile.isEmpty() ? std::string() : Encoded(strStateFile));
+    // A newcomer's program and numbers outlive the window from the start; a state file that
+    // exists keeps the choice it holds.
+    if (blnFirstStart) machine.continuous(true);
+    RememberedPanelSize();
+
+    setWindowTitle(QString::fromLatin1(ProductName));
+    // On top from the first show (setting the flag on a shown window would make it anew);
+    // nothing is away yet, and no side window has been shown that could come back.
+    setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    show();
+    PlaceBottomRight(*this);
+    activateWindow();
+    setFocus();
+    // The side windows that the state file asks for: the trace window, when tracing was on.
+    if (side != nullptr) side->Restore();
+    return true;
+}
+
+void frmOrvane::SaveState() {
+    if (!blnStarted || strStateFile.isEmpty()) return;
+    keystrokes.ShutDown(Encoded(strStateFile));
+}
+
+void frmOrvane::SideWindows(clsSideWindows* windows) {
+    side = windows;
+    SideItems();
+}
+
+bool frmOrvane::TrayAvailable() const {
+    return trayOverride.value_or(QSystemTrayIcon::isSystemTrayAvailable());
+}
+
+// ---- Closing ------------------------------------------------------------------------------
+
+void frmOrvane::Exit() {
+    blnExit = true;
+    ledDisplay->Enabled(false);  // the display keeps its last image
+    close();
+}
+
+void frmOrvane::closeEvent(QCloseEvent* event) {
+    if (blnClosing) {
+        event->accept();
+        return;
+    }
+    if (!blnExit && TrayAvailable()) {
+        // The user closed the window: it goes to the notification area and the calculator
+        // lives on there.
+        ToTray();
+        event->ignore();
+        return;
+    }
+    blnClosing = true;
+    if (side != nullptr) side->Close();
+    ledDisplay->Enabled(false);
+    // The panel keeps its last image while it goes: disabling it must not repaint it greyed.
+    setUpdatesEnabled(false);
+    setEnabled(false);
+    QCoreApplication::processEvents();
+    keystrokes.Halt();  // ends every wait and run
+    event->accept();
+    emit closed();
+}
+
+void frmOrvane::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) LetGo();
+    if (event->type() != QEvent::WindowStateChange || blnClosing) return;
+    if (isMinimized()) {
+        ToTray();
+    } else if (blnAway && isVisible()) {
+        Restored();
+    }
+}
+
+// ---- Commands from outside --------------------------------------------------------------------
+
+bool frmOrvane::LoadFile(const QString& strFile) {
+    machine.busy(false);
+    const bool blnLoaded = keystrokes.LoadFile(Encoded(strFile));
+    keystrokes.Refresh();
+    return blnLoaded;
+}
+
+void frmOrvane::ReceiveFile(const QString& strFile) {
+    if (blnClosing) return;
+    if (blnAway) RestoreWindow();
+    raise();
+    activateWindow();
+    LoadFile(strFile);
+}
+
+void frmOrvane::Click(int16_t intCode) {
+    const bool blnSwitch = intCode >= 91 && intCode <= 94;
+    ctlPushButton* button = blnSwitch ? nullptr : ctlButton(intCode);
+    if (button == nullptr) {
+        // A switch, or a code without a key of its own, goes to the keystroke layer as it is.
+        keystrokes.Click(intCode);
+        if (blnSwitch) return;
+    } else {
+        // The key control is pressed, so that it is drawn down and announced. The release
+        // waits in the event queue; a key that starts a program meets it while the program
+        // waits for its key to come up.
+        QTimer::singleShot(0, button, [button] { button->MouseUp(LeftButton, 0, 0, 0); });
+        button->MouseDown(LeftButton, 0, 0, 0);
+    }
+    // The window's yield runs events at most once a millisecond: the release runs here.
+    QCoreApplication::processEvents();
+}
+
+// ---- PC keyboard ------------------------------------------------------------------------------
+
+void frmOrvane::keyPressEvent(QKeyEvent* event) {
+    KeyDown(event);
+}
+
+void frmOrvane::keyReleaseEvent(QKeyEvent* event) {
+    KeyUp(event);
+}
+
+bool frmOrvane::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+            KeyDown(static_cast<QKeyEvent*>(event));
+            return true;
+        case QEvent::KeyRelease:
+            KeyUp(static_cast<QKeyEvent*>(event));
+            return true;
+        case QEvent::MouseButtonPress:
+            // A key still held back from the keyboard goes up before the mouse presses one.
+            if (releaseWait.isActive()) ReleaseHeldKey();
+            return false;
+        case QEvent::MouseButtonRelease:
+            // Where a right-button release on a control happened, for the panel menu.
+            lastRelease = mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition());
+            return false;
+        default:
+            return QWidget::eventFilter(watched, event);
+    }
+}
+
+void frmOrvane::LetGo() {
+    // A key held down while a dialog opens, or while the user turns to another window, is
+    // never released here: release it now, or the next press would be refused.
+    releaseWait.stop();
+    if (blnPcKeyDown) {
+        blnPcKeyDown = false;
+        keystrokes.FormKeyUp(lastKey.intKey, lastKey.intShift);
+    } else if (keystrokes.keyHeld()) {
+        keystrokes.ButtonUp(0, LeftButton);
+    }
+    // Child widgets are told of the lost activation only as WindowDeactivate, which the
+    // key controls do not watch: let their look go here.
+    for (int16_t intCode = 0; intCode < static_cast<int16_t>(buttons.size()); ++intCode) {
+        if (buttons[intCode] != nullptr && buttons[intCode]->Pressed()) showButton(intCode, false);
+    }
+}
+
+void frmOrvane::KeyDown(QKeyEvent* event) {
+    event->accept();
+    if (SizeKey(event)) return;
+    const PcKey key = PcKeyFromQt(event->key(), event->modifiers());
+    bool blnRepeat = event->isAutoRepeat();
+    if (releaseWait.isActive()) {
+        const bool blnSame =
+            (lastScanCode != 0 && event->nativeScanCode() == lastScanCode) || key == lastKey;
+        if (blnSame && event->timestamp() == intReleaseTime) {
+            // The held-back release and this press are one auto-repeat: the key stays down.
+            releaseWait.stop();
+            blnRepeat = true;
+        } else {
+            ReleaseHeldKey();  // a new stroke: the key went up before it
+        }
+    }
+    if (!blnRepeat) {
+        lastKey = key;
+        lastScanCode = event->nativeScanCode();
+        blnPcKeyDown = true;
+    }
+    keystrokes.FormKeyDown(key.intKey, key.intShift);
+}
+
+void frmOrvane::KeyUp(QKeyEvent* event) {
+    event->accept();
+    // A held key repeats only its press; its release comes once, at the end.
+    if (event->isAutoRepeat()) return;
+    if (intSizeKey != 0 && event->key() == intSizeKey) {
+        intSizeKey = 0;
+        intSizeReleaseTime = event->timestamp();
+        return;
+    }
+    // The release of the key last pressed names it as its press did, even when Shift came up
+    // first and the key now reads as another character ("8" for "*").
+    const PcKey released = PcKeyFromQt(event->key(), event->modifiers());
+    const bool blnSame = (lastScanCode != 0 && event->nativeScanCode() == lastScanCode) ||
+                         released.intKey == lastKey.intKey;
+    if (blnSame && blnPcKeyDown && event->timestamp() != 0) {
+        // X11 repeats a held key as a release and a press with one time stamp, and does not
+        // always mark the release as a repeat: it waits for the press that may follow.
+        // Events without a time stamp cannot be paired and are taken as they come.
+        intReleaseTime = event->timestamp();
+        releaseWait.start();
+        return;
+    }
+    if (releaseWait.isActive()) ReleaseHeldKey();
+    const PcKey key = blnSame ? lastKey : released;
+    if (blnSame) blnPcKeyDown = false;
+    keystrokes.FormKeyUp(key.intKey, key.intShift);
+}
+
+void frmOrvane::ReleaseHeldKey() {
+    releaseWait.stop();
+    if (!blnPcKeyDown) return;
+    blnPcKeyDown = false;
+    keystrokes.FormKeyUp(lastKey.intKey, lastKey.intShift);
+}
+
+}  // namespace orvane

@@ -1,0 +1,134 @@
+// The main window as the host of the keystroke layer: texts to the display and the status
+// cells, keys drawn down and up for the PC keyboard, waiting and yielding, the dialogs and
+// the clipboard.
+#include <QClipboard>
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QSignalBlocker>
+#include <QThread>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+
+#include "modString.h"
+#include "platform/modDialogs.h"
+#include "platform/modMouse.h"
+#include "widgets/ctlDisplayLED.h"
+#include "widgets/ctlPushButton.h"
+#include "widgets/modAccessibility.h"
+#include "windows/clsSideWindows.h"
+#include "windows/frmOrvane.h"
+
+namespace orvane {
+
+namespace {
+
+// Events run at most this often during a run; a run at full speed yields after every step.
+constexpr qint64 YieldNanoseconds = 1'000'000;
+// A program running at full speed yields a few times a microsecond: the clock is read only at
+// every so many of those yields. Slower runs wait between steps, and waits run events.
+constexpr int YieldsPerClockReading = 16;
+
+}  // namespace
+
+void frmOrvane::showText(const std::string& strText) {
+    ledDisplay->Text(QString::fromLatin1(strText));
+    AnnounceChanges(*this);
+}
+
+void frmOrvane::showStatus(int16_t intCell, const std::string& strText) {
+    if (intCell == 0 || intCell == 1) statusCells[intCell]->setText(QString::fromLatin1(strText));
+}
+
+void frmOrvane::showButton(int16_t intCode, bool blnDown) {
+    ctlPushButton* button = ctlButton(intCode);
+    if (button == nullptr) return;
+    // Only the look: the keystroke layer carries the press out itself.
+    const QSignalBlocker quiet(button);
+    if (blnDown) {
+        button->MouseDown(LeftButton, 0, 0, 0);
+    } else {
+        button->MouseUp(LeftButton, 0, 0, 0);
+    }
+}
+
+void frmOrvane::refreshWindows(clsOrvane& engine) {
+    if (side != nullptr) side->Refresh(engine);
+}
+
+void frmOrvane::repaint() {
+    QWidget::repaint();
+}
+
+void frmOrvane::wait(int16_t intMilliseconds) {
+    if (intMilliseconds <= 0) return;
+    QElapsedTimer clock;
+    clock.start();
+    QEventLoop loop;
+    QTimer::singleShot(intMilliseconds, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+    // An application that is quitting runs no event loops: sleep the rest instead.
+    const qint64 left = intMilliseconds - clock.elapsed();
+    if (left > 0) QThread::msleep(static_cast<unsigned long>(left));
+}
+
+void frmOrvane::yield() {
+    if (yieldClock.isValid()) {
+        if (keystrokes.engine().busy() && ++intYieldCalls < YieldsPerClockReading) return;
+        intYieldCalls = 0;
+        if (yieldClock.nsecsElapsed() < YieldNanoseconds) return;
+    }
+    QCoreApplication::processEvents();
+    yieldClock.start();
+}
+
+void frmOrvane::post(std::function<void()> event) {
+    QTimer::singleShot(0, this, std::move(event));
+}
+
+std::string frmOrvane::openFile(const std::string& strTitle, const std::string& strDescription,
+                                const std::string& strPattern) {
+    const QString strFile =
+        OpenFileDialog(this, QString::fromLatin1(strTitle), QString::fromLatin1(strDescription),
+                       QString::fromLatin1(strPattern), strDialogFolder);
+    return QFile::encodeName(strFile).toStdString();
+}
+
+std::string frmOrvane::saveFile(const std::string& strTitle, const std::string& strDescription,
+                                const std::string& strPattern) {
+    const QString strFile =
+        SaveFileDialog(this, QString::fromLatin1(strTitle), QString::fromLatin1(strDescription),
+                       QString::fromLatin1(strPattern), strDialogFolder);
+    return QFile::encodeName(strFile).toStdString();
+}
+
+void frmOrvane::errorMessage(const std::string& strMessage) {
+    ++intMessages;
+    // Names and texts from files may hold control characters: they are shown escaped.
+    const std::string strShown = StrEscapeControls(strMessage, true);
+    if (blnMessagesToStderr) {
+        std::string strLine = strShown;
+        std::replace(strLine.begin(), strLine.end(), '\n', ' ');
+        std::fprintf(stderr, "orvane: Error: %s\n", strLine.c_str());
+        std::fflush(stderr);
+        return;
+    }
+    // The blank first line gives the box its width, as the calculator has always shown it.
+    const QString strText =
+        QString(60, QLatin1Char(' ')) + QLatin1Char('\n') +
+        QString::fromUtf8(strShown.data(), static_cast<qsizetype>(strShown.size()));
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"), strText, QMessageBox::Ok,
+                    isVisible() ? this : nullptr);
+    box.exec();
+}
+
+void frmOrvane::copyText(const std::string& strText) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(QString::fromLatin1(strText));
+}
+
+}  // namespace orvane

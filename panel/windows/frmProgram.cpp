@@ -1,0 +1,260 @@
+#include "windows/frmProgram.h"
+
+#include <QBoxLayout>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QShowEvent>
+#include <QStyle>
+#include <algorithm>
+#include <string_view>
+
+#include "clsOrvane.h"
+#include "layout/modPanelLayout.h"
+#include "modListing.h"
+#include "modPanelConfiguration.h"
+#include "platform/modDialogs.h"
+#include "windows/frmOrvane.h"
+
+namespace orvane {
+
+namespace {
+
+// A pasted text larger than this is no listing, and reading it would only keep the user
+// waiting; a listing file has the same bound.
+constexpr qsizetype ClipboardLimit = 1024 * 1024;
+
+constexpr int Margin = 6;
+
+std::string Encoded(const QString& strFile) {
+    return QFile::encodeName(strFile).toStdString();
+}
+
+QFont ListingFont() {
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(12);
+    return font;
+}
+
+// The widest line a listing can hold: the last step with the longest codes and name.
+int WidestLine(const QFontMetrics& metrics) {
+    int intWidest = metrics.horizontalAdvance(QStringLiteral("000"));
+    for (const Mnemonic& entry : MnemonicTable()) {
+        const QString strLine =
+            QString::fromLatin1(ListingLine(PanelConfiguration.intSteps, entry.strCode));
+        intWidest = std::max(intWidest, metrics.horizontalAdvance(strLine));
+    }
+    return intWidest;
+}
+
+}  // namespace
+
+QPoint ProgramPlace(const QRect& mainFrame, int intMainClientHeight, const QRect& screen,
+                    const QSize& size, const std::vector<QRect>& taken) {
+    const int d = SideStep(mainFrame, intMainClientHeight);
+    const int L = mainFrame.left();
+    const int intTop = mainFrame.top();
+    // Places on the left share their right edge with the step's place, those on the right
+    // their left edge, so that a window wider than the calculator grows away from it.
+    const auto leftOf = [&](int k) {
+        return k < 0 ? L + k * d + mainFrame.width() - size.width() : L + k * d;
+    };
+    const auto fits = [&](int x) {
+        return !screen.isValid() ||
+               (x >= screen.left() && x + size.width() <= screen.left() + screen.width());
+    };
+    const auto clear = [&](int x) {
+        const QRect place(QPoint(x, intTop), size);
+        return std::none_of(taken.begin(), taken.end(),
+                            [&](const QRect& window) { return window.intersects(place); });
+    };
+    for (const int k : {-3, 3, -2, 2, -1, 1}) {
+        const int x = leftOf(k);
+        if (fits(x) && clear(x)) return {x, intTop};
+    }
+    int x = leftOf(-1);
+    if (screen.isValid()) {
+        x = std::clamp(x, screen.left(),
+                       std::max(screen.left(), screen.left() + screen.width() - size.width()));
+    }
+    return {x, intTop};
+}
+
+frmProgram::frmProgram(frmOrvane& main)
+    : frmSideWindow(QString::fromLatin1(ProductName) + QStringLiteral(" - Program "), PanelWidth,
+                    PanelHeight, &main),
+      window(main),
+      strDialogFolder(QDir::currentPath()) {
+    // Opened from the panel menu, it leaves the keyboard with the calculator.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    listing = new QListWidget(this);
+    listing->setFont(ListingFont());
+    listing->setSelectionMode(QAbstractItemView::NoSelection);  // only the counter marks a row
+    listing->setFocusPolicy(Qt::NoFocus);
+    listing->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    listing->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    listing->setUniformItemSizes(true);
+
+    exportButton = new QPushButton(QStringLiteral("Export\u2026"), this);
+    importButton = new QPushButton(QStringLiteral("Import\u2026"), this);
+    copyButton = new QPushButton(QStringLiteral("Copy"), this);
+    pasteButton = new QPushButton(QStringLiteral("Paste"), this);
+    connect(exportButton, &QPushButton::clicked, this, &frmProgram::exportListing);
+    connect(importButton, &QPushButton::clicked, this, &frmProgram::importListing);
+    connect(copyButton, &QPushButton::clicked, this, &frmProgram::copyListing);
+    connect(pasteButton, &QPushButton::clicked, this, &frmProgram::pasteListing);
+
+    auto* buttons = new QGridLayout;
+    buttons->addWidget(exportButton, 0, 0);
+    buttons->addWidget(importButton, 0, 1);
+    buttons->addWidget(copyButton, 1, 0);
+    buttons->addWidget(pasteButton, 1, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(Margin, Margin, Margin, Margin);
+    layout->addWidget(listing, 1);
+    layout->addLayout(buttons);
+
+    // As high as the calculator, and wide enough for every line without a horizontal scroll.
+    const int intListWidth = WidestLine(QFontMetrics(listing->font())) +
+                             style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                             2 * listing->frameWidth() + 4 * Margin;
+    setFixedSize(std::max(width(), intListWidth + 2 * Margin), height());
+}
+
+// ---- The listing --------------------------------------------------------------------------
+
+void frmProgram::refresh(const clsOrvane& engine) {
+    Update(engine);
+}
+
+void frmProgram::Update(const clsOrvane& engine) {
+    if (!blnBuilt || Changed(engine)) Rebuild(engine);
+    Mark(engine.counter());
+}
+
+bool frmProgram::Changed(const clsOrvane& engine) const {
+    const int16_t intLast = std::max<int16_t>(0, std::min(engine.used(), engine.steps()));
+    if (static_cast<size_t>(intLast) != shownSteps.size()) return true;
+    for (int16_t n = 1; n <= intLast; ++n) {
+        if (engine.programStep(n) != shownSteps[n - 1]) return true;
+    }
+    return false;
+}
+
+void frmProgram::Rebuild(const clsOrvane& engine) {
+    const int16_t intLast = std::max<int16_t>(0, std::min(engine.used(), engine.steps()));
+    shownSteps.resize(intLast);
+    for (int16_t n = 1; n <= intLast; ++n)
+        shownSteps[n - 1] = engine.programStep(n);
+
+    // Row 0 stands for step 000, where the counter rests before a program and after a reset.
+    QStringList lines{QStringLiteral("000")};
+    rowSteps.assign(1, 0);
+    stepRows.assign(static_cast<size_t>(intLast) + 1, -1);
+    stepRows[0] = 0;
+    for (const ListingRow& row : ListingRows(engine)) {
+        stepRows[row.intStep] = static_cast<int>(rowSteps.size());
+        rowSteps.push_back(row.intStep);
+        lines << QString::fromLatin1(row.strLine);
+    }
+    listing->clear();
+    listing->addItems(lines);
+    intMarkedRow = -1;
+    intMarkedCounter = -1;
+    blnBuilt = true;
+    ++intRebuilds;
+}
+
+void frmProgram::Mark(int16_t intCounter) {
+    if (intCounter == intMarkedCounter) return;
+    intMarkedCounter = intCounter;
+    const bool blnListed = intCounter >= 0 && static_cast<size_t>(intCounter) < stepRows.size();
+    const int intRow = blnListed ? stepRows[intCounter] : -1;
+    if (intRow == intMarkedRow) return;
+    Highlight(intMarkedRow, false);
+    Highlight(intRow, true);
+    intMarkedRow = intRow;
+    if (intRow >= 0) listing->scrollToItem(listing->item(intRow));
+}
+
+void frmProgram::Highlight(int intRow, bool blnOn) {
+    QListWidgetItem* item = intRow >= 0 ? listing->item(intRow) : nullptr;
+    if (item == nullptr) return;
+    item->setBackground(blnOn ? palette().highlight() : QBrush());
+    item->setForeground(blnOn ? palette().highlightedText() : QBrush());
+}
+
+void frmProgram::place(const std::vector<QRect>& taken) {
+    settle(window, ProgramPlace(window.frameGeometry(), window.geometry().height(),
+                                ScreenArea(window), frameGeometry().size(), taken));
+}
+
+void frmProgram::showEvent(QShowEvent* event) {
+    frmSideWindow::showEvent(event);
+    // Keys pressed while the window was hidden did not reach it.
+    Update(window.engine());
+}
+
+// ---- The commands -------------------------------------------------------------------------
+
+void frmProgram::exportListing() {
+    const QString strFile =
+        SaveFileDialog(this, QStringLiteral("Export"), QStringLiteral("Listing"),
+                       QStringLiteral("*.txt"), strDialogFolder);
+    std::string strError;
+    if (!strFile.isEmpty() && !ExportListingFile(window.engine(), Encoded(strFile), strError)) {
+        window.errorMessage(strError);
+    }
+    BackToPanel();
+}
+
+void frmProgram::importListing() {
+    const QString strFile =
+        OpenFileDialog(this, QStringLiteral("Import"), QStringLiteral("Listing"),
+                       QStringLiteral("*.txt"), strDialogFolder);
+    if (!strFile.isEmpty()) {
+        std::string strError;
+        if (window.keys().ImportListingFile(Encoded(strFile), strError)) {
+            Imported();
+        } else {
+            window.errorMessage(strError);
+        }
+    }
+    BackToPanel();
+}
+
+void frmProgram::copyListing() {
+    window.copyText(ProgramListing(window.engine()));
+    BackToPanel();
+}
+
+void frmProgram::pasteListing() {
+    const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
+    std::string strError;
+    if (text.size() > ClipboardLimit) {
+        window.errorMessage("the clipboard holds too much text for a listing");
+    } else if (window.keys().ImportListing(
+                   std::string_view(text.constData(), static_cast<size_t>(text.size())),
+                   strError)) {
+        Imported();
+    } else {
+        window.errorMessage(strError);
+    }
+    BackToPanel();
+}
+
+void frmProgram::Imported() {
+    // The import's refresh of the side windows is skipped while the calculator is off.
+    Update(window.engine());
+}
+
+void frmProgram::BackToPanel() {
+    if (window.isVisible()) window.activateWindow();
+}
+
+}  // namespace orvane
