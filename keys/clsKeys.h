@@ -100,7 +100,7 @@ class clsKeys {
     // each is declared with its default before Start, read there from the state file, and
     // written at the shut-down only while it differs from its default, so that a file stays
     // byte for byte what it was until a setting is changed; older readers pass them by.
-    void declareSetting(const std::string& strKey, const std::string& strDefault);
+    void DeclareSetting(const std::string& strKey, const std::string& strDefault);
     const std::string& setting(const std::string& strKey) const;
     void setting(const std::string& strKey, const std::string& strValue);
     bool IsProgramCard(const std::string& strFile, clsIniFile& document);

@@ -17,7 +17,7 @@ auto Find(List& settings, const std::string& strKey) {
 
 }  // namespace
 
-void clsKeys::declareSetting(const std::string& strKey, const std::string& strDefault) {
+void clsKeys::DeclareSetting(const std::string& strKey, const std::string& strDefault) {
     const auto found = Find(settings, strKey);
     if (found != settings.end()) {
         found->strDefault = found->strValue = strDefault;

@@ -10,11 +10,11 @@ namespace orvane {
 
 class clsBackBuffer {
   public:
-    void invalidate() { blnStale = true; }
-    void drop() { image = QPixmap(); }
+    void Invalidate() { blnStale = true; }
+    void Drop() { image = QPixmap(); }
 
     // The image for `widget`, and whether it must be painted again before it is shown.
-    QPixmap& prepare(const QWidget& widget, bool& repaint) {
+    QPixmap& Prepare(const QWidget& widget, bool& repaint) {
         const qreal ratio = widget.devicePixelRatioF();
         const QSize size = widget.size() * ratio;
         repaint =

@@ -45,7 +45,7 @@ void ctlDisplayLED::BackColor(uint32_t color) {
 }
 
 void ctlDisplayLED::Repaint() {
-    buffer.invalidate();
+    buffer.Invalidate();
     // One request per refresh is enough; texts that arrive before it only replace the text.
     if (!blnUpdatePending) {
         blnUpdatePending = true;
@@ -60,14 +60,14 @@ LedDrawing ctlDisplayLED::Drawing() const {
 }
 
 void ctlDisplayLED::resizeEvent(QResizeEvent* event) {
-    buffer.drop();
+    buffer.Drop();
     QWidget::resizeEvent(event);
 }
 
 void ctlDisplayLED::paintEvent(QPaintEvent*) {
     blnUpdatePending = false;
     bool repaint = false;
-    QPixmap& image = buffer.prepare(*this, repaint);
+    QPixmap& image = buffer.Prepare(*this, repaint);
     if (repaint) Render(image);
     QPainter(this).drawPixmap(0, 0, image);
 }

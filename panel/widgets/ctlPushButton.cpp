@@ -112,7 +112,7 @@ void ctlPushButton::BackColor(uint32_t color) {
 }
 
 void ctlPushButton::Changed() {
-    buffer.invalidate();
+    buffer.Invalidate();
     update();
 }
 
@@ -199,13 +199,13 @@ void ctlPushButton::changeEvent(QEvent* event) {
 // ---- Painting ------------------------------------------------------------------------------
 
 void ctlPushButton::resizeEvent(QResizeEvent* event) {
-    buffer.drop();
+    buffer.Drop();
     QWidget::resizeEvent(event);
 }
 
 void ctlPushButton::paintEvent(QPaintEvent*) {
     bool repaint = false;
-    QPixmap& image = buffer.prepare(*this, repaint);
+    QPixmap& image = buffer.Prepare(*this, repaint);
     if (repaint) Render(image);
     QPainter(this).drawPixmap(0, 0, image);
 }

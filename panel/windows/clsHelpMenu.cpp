@@ -54,7 +54,7 @@ void clsHelpMenu::LoadExample(std::size_t intProgram) {
 void clsHelpMenu::ShowGuide() {
     const QString strFile = QDir(strDocuments).filePath(QStringLiteral("guide.md"));
     if (guideWindow == nullptr) guideWindow = new frmGuide(&window);
-    if (strDocuments.isEmpty() || !guideWindow->open(strFile)) {
+    if (strDocuments.isEmpty() || !guideWindow->Open(strFile)) {
         window.errorMessage("The guide is not installed" +
                             (strDocuments.isEmpty() ? std::string(".")
                                                     : " in " + strDocuments.toStdString() + "."));

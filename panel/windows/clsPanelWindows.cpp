@@ -81,21 +81,21 @@ void clsPanelWindows::Options() {
     // The boxes show the options as they stand: the state file, the menu item and the trace
     // window's close button change the trace option too.
     frmOptions& shown = options();
-    shown.showPanelSettings(window.engine().continuous(), window.PanelSize(),
+    shown.ShowPanelSettings(window.engine().continuous(), window.PanelSize(),
                             window.PanelSizeFixed());
     shown.ctlDebug()->setChecked(window.keys().trace());
-    shown.command(window.keys(), window);
+    shown.Command(window.keys(), window);
     if (!window.Closing()) Trace(shown.traceWanted());
 }
 
 void clsPanelWindows::About() {
-    frmAbout::command(window);
+    frmAbout::Command(window);
 }
 
 void clsPanelWindows::Program() {
     frmProgram& shown = program();
     // Clear of the side windows that have a place of their own already.
-    if (!shown.placed()) shown.place(Taken(&shown));
+    if (!shown.placed()) shown.Place(Taken(&shown));
     shown.show();
     shown.raise();
 }
@@ -110,7 +110,7 @@ void clsPanelWindows::Trace(bool blnOn) {
         return;
     }
     frmTrace& shown = trace();
-    if (!shown.placed()) shown.place(Taken(&shown));
+    if (!shown.placed()) shown.Place(Taken(&shown));
     shown.show();
     shown.raise();
 }
@@ -128,7 +128,7 @@ std::vector<QRect> clsPanelWindows::Taken(const QWidget* except) const {
 
 void clsPanelWindows::Restore() {
     // Without the Options window no box is ticked, and no side window comes back.
-    if (optionsWindow) optionsWindow->showSideWindows();
+    if (optionsWindow) optionsWindow->ShowSideWindows();
     if (blnProgramAway && programWindow) programWindow->show();
     blnProgramAway = false;
     if (window.keys().trace()) Trace(true);
@@ -136,7 +136,7 @@ void clsPanelWindows::Restore() {
 
 void clsPanelWindows::Hide() {
     if (optionsWindow) {
-        optionsWindow->hideSideWindows();
+        optionsWindow->HideSideWindows();
     } else if (stackWindow) {
         registersWindow->hide();
         stackWindow->hide();
@@ -150,20 +150,20 @@ void clsPanelWindows::Hide() {
 
 void clsPanelWindows::Close() {
     if (optionsWindow) {
-        optionsWindow->closeForGood();
+        optionsWindow->CloseForGood();
     } else if (stackWindow) {
-        registersWindow->closeForGood();
-        stackWindow->closeForGood();
+        registersWindow->CloseForGood();
+        stackWindow->CloseForGood();
     }
-    if (programWindow) programWindow->closeForGood();
-    if (traceWindow) traceWindow->closeForGood();
+    if (programWindow) programWindow->CloseForGood();
+    if (traceWindow) traceWindow->CloseForGood();
 }
 
 void clsPanelWindows::Refresh(clsOrvane& engine) {
     if (stackWindow) RefreshSideWindows(engine, *registersWindow, *stackWindow);
     // Nothing more than this test while the program window is hidden (or not yet built).
-    if (programWindow && programWindow->isVisible()) programWindow->refresh(engine);
-    if (traceWindow && traceWindow->isVisible()) traceWindow->refresh();
+    if (programWindow && programWindow->isVisible()) programWindow->Refresh(engine);
+    if (traceWindow && traceWindow->isVisible()) traceWindow->Refresh();
 }
 
 }  // namespace orvane

@@ -97,7 +97,7 @@ frmAbout::frmAbout(const SystemInfo& info, const QIcon& icon, QWidget* parent) :
 frmAbout::frmAbout(QWidget* parent)
     : frmAbout(RunningSystem(), parent ? parent->windowIcon() : QIcon(), parent) {}
 
-void frmAbout::command(QWidget& main) {
+void frmAbout::Command(QWidget& main) {
     frmAbout about(&main);
     about.exec();
     main.activateWindow();

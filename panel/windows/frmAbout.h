@@ -32,7 +32,7 @@ class frmAbout : public QDialog {
     explicit frmAbout(QWidget* parent = nullptr);
 
     // The About command: the window shown modally, then the focus back to `main`.
-    static void command(QWidget& main);
+    static void Command(QWidget& main);
 
     // Line 0 the system's name, 1 its version, 2 the program's version, 3 the rights notice
     // (empty); memory 0 "Memory Available to ...:", 1 the size.

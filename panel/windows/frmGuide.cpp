@@ -33,11 +33,11 @@ frmGuide::frmGuide(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(txtGuide);
     connect(txtGuide, &QTextBrowser::anchorClicked, this,
-            [this](const QUrl& link) { follow(link); });
+            [this](const QUrl& link) { Follow(link); });
     resize(720, 800);
 }
 
-bool frmGuide::open(const QString& strFile) {
+bool frmGuide::Open(const QString& strFile) {
     QFile file(strFile);
     if (!file.open(QIODevice::ReadOnly)) return false;
     // Read into a document of its own and then shown: built inside the browser, whose layout
@@ -52,7 +52,7 @@ bool frmGuide::open(const QString& strFile) {
     return true;
 }
 
-bool frmGuide::follow(const QUrl& link) {
+bool frmGuide::Follow(const QUrl& link) {
     const QUrl target = source.resolved(link);
     if (!target.isLocalFile()) {
         QDesktopServices::openUrl(target);
@@ -64,7 +64,7 @@ bool frmGuide::follow(const QUrl& link) {
         return false;
     }
     if (file.absoluteFilePath() != QFileInfo(source.toLocalFile()).absoluteFilePath()) {
-        if (!open(file.absoluteFilePath())) return false;
+        if (!Open(file.absoluteFilePath())) return false;
     }
     if (target.hasFragment()) return ScrollToHeading(target.fragment());
     txtGuide->verticalScrollBar()->setValue(0);

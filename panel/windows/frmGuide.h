@@ -16,9 +16,9 @@ class frmGuide : public QWidget {
     explicit frmGuide(QWidget* parent = nullptr);
 
     // Shows a document; false when it cannot be read.
-    bool open(const QString& strFile);
+    bool Open(const QString& strFile);
     // What a click on a link does. True when the window followed it itself.
-    bool follow(const QUrl& link);
+    bool Follow(const QUrl& link);
     // Whether the document shown has a heading with this anchor.
     bool hasHeading(const QString& strSlug) const;
     QTextBrowser& browser() { return *txtGuide; }

@@ -84,7 +84,7 @@ void frmOptions::BuildPanelFrame() {
     });
 }
 
-void frmOptions::showPanelSettings(bool blnContinuous, int16_t intSize, bool blnSizeFixed) {
+void frmOptions::ShowPanelSettings(bool blnContinuous, int16_t intSize, bool blnSizeFixed) {
     const QSignalBlocker quiet(continuous);
     continuous->setChecked(blnContinuous);
     size->setCurrentIndex(std::max(0, size->findData(intSize)));
@@ -100,43 +100,43 @@ Speed frmOptions::speed() const {
     return Speed::Normal;
 }
 
-void frmOptions::command(clsKeys& keys, QWidget& main) {
+void frmOptions::Command(clsKeys& keys, QWidget& main) {
     exec();                  // returns once the window is hidden: "&Ok", its close button or Esc
     if (blnClosing) return;  // the program is shutting down under the dialog
-    apply(keys, main);
+    Apply(keys, main);
     main.activateWindow();
 }
 
-void frmOptions::apply(clsKeys& keys, QWidget& main) {
+void frmOptions::Apply(clsKeys& keys, QWidget& main) {
     keys.speed(speed());
     // The registers window first, so that the stack window, placed second, goes beyond it.
     if (registersWanted()) {
-        if (!registers.placed()) registers.place(main, stack, keys.engine());
+        if (!registers.placed()) registers.Place(main, stack, keys.engine());
         registers.show();
     } else {
         registers.hide();
     }
     if (stackWanted()) {
-        if (!stack.placed()) stack.place(main, registers.placed());
+        if (!stack.placed()) stack.Place(main, registers.placed());
         stack.show();
     } else {
         stack.hide();
     }
 }
 
-void frmOptions::hideSideWindows() {
+void frmOptions::HideSideWindows() {
     registers.hide();
     stack.hide();
 }
 
-void frmOptions::showSideWindows() {
+void frmOptions::ShowSideWindows() {
     if (stackWanted()) stack.show();
     if (registersWanted()) registers.show();
 }
 
-void frmOptions::closeForGood() {
-    registers.closeForGood();
-    stack.closeForGood();
+void frmOptions::CloseForGood() {
+    registers.CloseForGood();
+    stack.CloseForGood();
     blnClosing = true;
     setEnabled(false);
     close();

@@ -7,8 +7,8 @@
 // hidden between uses, and closed for good only when the main window shuts down.
 //
 // clsPanelWindows wires it in like this: it creates the two side windows and then this window
-// over them; the panel menu's "&Options" calls `command`; going to the notification area
-// calls `hideSideWindows`, coming back `showSideWindows`; the shut-down calls `closeForGood`.
+// over them; the panel menu's "&Options" calls `Command`; going to the notification area
+// calls `HideSideWindows`, coming back `ShowSideWindows`; the shut-down calls `CloseForGood`.
 #pragma once
 
 #include <QCheckBox>
@@ -42,20 +42,20 @@ class frmOptions : public QDialog {
     bool traceWanted() const { return debug->isChecked(); }
 
     // The Options command: shows the window modally and, once the user has hidden it again,
-    // applies the settings (`apply`) and gives the focus back to `main`. The panel menu's
+    // applies the settings (`Apply`) and gives the focus back to `main`. The panel menu's
     // common ending (a refresh through the dispatcher) is the caller's.
-    void command(clsKeys& keys, QWidget& main);
+    void Command(clsKeys& keys, QWidget& main);
     // Sets the runner's speed, then shows or hides the registers window and the stack window
     // as their boxes say, placing each beside `main` the first time it is shown.
-    void apply(clsKeys& keys, QWidget& main);
+    void Apply(clsKeys& keys, QWidget& main);
 
     // The main window going to the notification area and coming back: the side windows hide,
     // and return if their boxes are ticked.
-    void hideSideWindows();
-    void showSideWindows();
+    void HideSideWindows();
+    void ShowSideWindows();
 
     // The shut-down: the registers, stack and options windows close for good.
-    void closeForGood();
+    void CloseForGood();
 
     // The controls, as the user works them. Speed 0 "Very Fast", 1 "Fast", 2 "Normal";
     // display 0 "Show stack contents.", 1 "Show memory registers.".
@@ -69,7 +69,7 @@ class frmOptions : public QDialog {
 
     // Shows the settings as they are now, without reporting them as chosen; a fixed size
     // (--zoom) greys the list.
-    void showPanelSettings(bool blnContinuous, int16_t intSize, bool blnSizeFixed);
+    void ShowPanelSettings(bool blnContinuous, int16_t intSize, bool blnSizeFixed);
 
   signals:
     void continuousChosen(bool blnContinuous);

@@ -84,7 +84,7 @@ bool frmOrvane::Start(const QString& strState, bool blnSingleCopy) {
     blnStarted = true;
     // Reads the state file and shows the status cell and the display.
     const bool blnFirstStart = !strStateFile.isEmpty() && !QFileInfo::exists(strStateFile);
-    keystrokes.declareSetting(PanelSizeKey, "100");
+    keystrokes.DeclareSetting(PanelSizeKey, "100");
     keystrokes.Start(strStateFile.isEmpty() ? std::string() : Encoded(strStateFile));
     // A newcomer's program and numbers outlive the window from the start; a state file that
     // exists keeps the choice it holds.

@@ -104,10 +104,10 @@ frmProgram::frmProgram(frmOrvane& main)
     importButton = new QPushButton(QStringLiteral("Import\u2026"), this);
     copyButton = new QPushButton(QStringLiteral("Copy"), this);
     pasteButton = new QPushButton(QStringLiteral("Paste"), this);
-    connect(exportButton, &QPushButton::clicked, this, &frmProgram::exportListing);
-    connect(importButton, &QPushButton::clicked, this, &frmProgram::importListing);
-    connect(copyButton, &QPushButton::clicked, this, &frmProgram::copyListing);
-    connect(pasteButton, &QPushButton::clicked, this, &frmProgram::pasteListing);
+    connect(exportButton, &QPushButton::clicked, this, &frmProgram::ExportListing);
+    connect(importButton, &QPushButton::clicked, this, &frmProgram::ImportListing);
+    connect(copyButton, &QPushButton::clicked, this, &frmProgram::CopyListing);
+    connect(pasteButton, &QPushButton::clicked, this, &frmProgram::PasteListing);
 
     auto* buttons = new QGridLayout;
     buttons->addWidget(exportButton, 0, 0);
@@ -128,7 +128,7 @@ frmProgram::frmProgram(frmOrvane& main)
 
 // ---- The listing --------------------------------------------------------------------------
 
-void frmProgram::refresh(const clsOrvane& engine) {
+void frmProgram::Refresh(const clsOrvane& engine) {
     Update(engine);
 }
 
@@ -189,8 +189,8 @@ void frmProgram::Highlight(int intRow, bool blnOn) {
     item->setForeground(blnOn ? palette().highlightedText() : QBrush());
 }
 
-void frmProgram::place(const std::vector<QRect>& taken) {
-    settle(window, ProgramPlace(window.frameGeometry(), window.geometry().height(),
+void frmProgram::Place(const std::vector<QRect>& taken) {
+    Settle(window, ProgramPlace(window.frameGeometry(), window.geometry().height(),
                                 ScreenArea(window), frameGeometry().size(), taken));
 }
 
@@ -202,7 +202,7 @@ void frmProgram::showEvent(QShowEvent* event) {
 
 // ---- The commands -------------------------------------------------------------------------
 
-void frmProgram::exportListing() {
+void frmProgram::ExportListing() {
     const QString strFile =
         SaveFileDialog(this, QStringLiteral("Export"), QStringLiteral("Listing"),
                        QStringLiteral("*.txt"), strDialogFolder);
@@ -213,7 +213,7 @@ void frmProgram::exportListing() {
     BackToPanel();
 }
 
-void frmProgram::importListing() {
+void frmProgram::ImportListing() {
     const QString strFile =
         OpenFileDialog(this, QStringLiteral("Import"), QStringLiteral("Listing"),
                        QStringLiteral("*.txt"), strDialogFolder);
@@ -228,12 +228,12 @@ void frmProgram::importListing() {
     BackToPanel();
 }
 
-void frmProgram::copyListing() {
+void frmProgram::CopyListing() {
     window.copyText(ProgramListing(window.engine()));
     BackToPanel();
 }
 
-void frmProgram::pasteListing() {
+void frmProgram::PasteListing() {
     const QByteArray text = QGuiApplication::clipboard()->text().toUtf8();
     std::string strError;
     if (text.size() > ClipboardLimit) {

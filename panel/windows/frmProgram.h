@@ -51,18 +51,18 @@ class frmProgram : public frmSideWindow {
     // Lists the program again if a step has changed since the last refresh, then marks the
     // step under the counter. It looks again a frame later, and every frame while a program
     // runs, so that the mark ends where SST or a run leaves the counter.
-    void refresh(const clsOrvane& engine);
+    void Refresh(const clsOrvane& engine);
 
     // The first placement beside the main window, clear of the windows in `taken`.
-    void place(const std::vector<QRect>& taken);
+    void Place(const std::vector<QRect>& taken);
 
     // The four commands, as the buttons carry them out. Import and Paste change the program
     // only when the whole listing reads; Export and Import do nothing when the dialog is
     // cancelled.
-    void exportListing();
-    void importListing();
-    void copyListing();
-    void pasteListing();
+    void ExportListing();
+    void ImportListing();
+    void CopyListing();
+    void PasteListing();
 
     // The listing: row 0 is "000", the top of memory, then one row for every step in use that
     // is not empty. The step of row r, and the step whose row is marked (-1: none, as when the

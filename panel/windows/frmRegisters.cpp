@@ -76,7 +76,7 @@ frmRegisters::frmRegisters(QWidget* parent)
     PlaceTwips(*lblStatus, 0, ClientHeight - StatusHeight, ClientWidth, StatusHeight);
 }
 
-void frmRegisters::showRows(const clsOrvane& engine) {
+void frmRegisters::ShowRows(const clsOrvane& engine) {
     // Only the registers and flags the engine has get a row: a row for a missing one would
     // show a zero that no key can change.
     for (int r = 0; r < Rows; ++r) {
@@ -93,12 +93,12 @@ void frmRegisters::showRows(const clsOrvane& engine) {
     intShownFlags = engine.flags();
 }
 
-void frmRegisters::refresh(clsOrvane& engine) {
+void frmRegisters::Refresh(clsOrvane& engine) {
     static const std::string NoFormat;  // the display's own format
     const int16_t intError = engine.error();
     // A state file or card may have changed the memory's size since the rows were shown.
     if (engine.registers() != intShownRegisters || engine.flags() != intShownFlags) {
-        showRows(engine);
+        ShowRows(engine);
     }
     for (int r = 0; r < Rows; ++r) {
         const int16_t intRegister = RegisterOfRow(r);
@@ -113,12 +113,12 @@ void frmRegisters::refresh(clsOrvane& engine) {
     engine.error(intError);
 }
 
-void frmRegisters::place(const QWidget& main, const frmStack& stack, const clsOrvane& engine) {
-    settle(main, RegistersPlace(main.frameGeometry(), main.geometry().height(), ScreenArea(main),
+void frmRegisters::Place(const QWidget& main, const frmStack& stack, const clsOrvane& engine) {
+    Settle(main, RegistersPlace(main.frameGeometry(), main.geometry().height(), ScreenArea(main),
                                 stack.placed(), stack.pos().x()));
     // As high as the calculator; the status cell follows the bottom edge (resizeEvent).
     setFixedHeight(main.geometry().height());
-    showRows(engine);
+    ShowRows(engine);
 }
 
 void frmRegisters::resizeEvent(QResizeEvent* event) {
@@ -129,10 +129,10 @@ void frmRegisters::resizeEvent(QResizeEvent* event) {
 void RefreshSideWindows(clsOrvane& engine, frmRegisters& registers, frmStack& stack) {
     const bool blnRegisters = registers.isVisible();
     if (!blnRegisters && !stack.isVisible()) return;
-    if (blnRegisters) registers.refresh(engine);
+    if (blnRegisters) registers.Refresh(engine);
     // The stack cells follow the registers window too, so that they are current the moment
     // the stack window is shown.
-    stack.refresh(engine);
+    stack.Refresh(engine);
 }
 
 }  // namespace orvane

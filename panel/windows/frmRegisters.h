@@ -43,14 +43,14 @@ class frmRegisters : public frmSideWindow {
 
     // Reads the registers and flags that the engine has into the cells; shows the rows of
     // those it has and hides the others. The engine's error code is left as it was.
-    void refresh(clsOrvane& engine);
+    void Refresh(clsOrvane& engine);
 
     // The first placement beside `main`, as high as `main` and with its icon, with the rows
     // for the engine's registers and flags shown.
-    void place(const QWidget& main, const frmStack& stack, const clsOrvane& engine);
+    void Place(const QWidget& main, const frmStack& stack, const clsOrvane& engine);
 
     // Shows the rows of the registers and flags the engine has, hides the others.
-    void showRows(const clsOrvane& engine);
+    void ShowRows(const clsOrvane& engine);
 
     const QLabel& txtReg(int intRow) const { return *cells.at(intRow); }
     const QLabel& lblReg(int intRow) const { return *names.at(intRow); }

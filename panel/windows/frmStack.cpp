@@ -85,7 +85,7 @@ frmSideWindow::frmSideWindow(const QString& strCaption, int intWidthTwips, int i
                  RoundHalfEven(PixelsFromTwips(intHeightTwips)));
 }
 
-void frmSideWindow::settle(const QWidget& main, QPoint where) {
+void frmSideWindow::Settle(const QWidget& main, QPoint where) {
     move(where);
     setWindowIcon(main.windowIcon());
     blnPlaced = true;
@@ -96,7 +96,7 @@ QRect frmSideWindow::ScreenArea(const QWidget& main) {
     return screen ? screen->availableGeometry() : QRect();
 }
 
-void frmSideWindow::closeForGood() {
+void frmSideWindow::CloseForGood() {
     blnClosing = true;
     setEnabled(false);
     close();
@@ -147,7 +147,7 @@ frmStack::frmStack(QWidget* parent)
     PlaceTwips(*lblStatus, 0, ClientHeight - StatusHeight, ClientWidth, StatusHeight);
 }
 
-void frmStack::refresh(clsOrvane& engine) {
+void frmStack::Refresh(clsOrvane& engine) {
     static const std::string NoFormat;  // the display's own format
     const int16_t intError = engine.error();
     for (size_t n = 0; n < cells.size(); ++n) {
@@ -156,8 +156,8 @@ void frmStack::refresh(clsOrvane& engine) {
     engine.error(intError);
 }
 
-void frmStack::place(const QWidget& main, bool blnRegistersShown) {
-    settle(main, StackPlace(main.frameGeometry(), main.geometry().height(), ScreenArea(main),
+void frmStack::Place(const QWidget& main, bool blnRegistersShown) {
+    Settle(main, StackPlace(main.frameGeometry(), main.geometry().height(), ScreenArea(main),
                             blnRegistersShown));
 }
 

@@ -51,7 +51,7 @@ class frmSideWindow : public QWidget {
   public:
     bool placed() const { return blnPlaced; }
     // Closes the window for good, as the main window shuts down.
-    void closeForGood();
+    void CloseForGood();
 
   signals:
     // The user closed the window; it is hidden, not closed.
@@ -61,7 +61,7 @@ class frmSideWindow : public QWidget {
     frmSideWindow(const QString& strCaption, int intWidthTwips, int intHeightTwips,
                   QWidget* parent);
     // Moves the window's frame to `where` and takes the main window's icon, once and for all.
-    void settle(const QWidget& main, QPoint where);
+    void Settle(const QWidget& main, QPoint where);
     // The part of main's screen that windows may take.
     static QRect ScreenArea(const QWidget& main);
 
@@ -81,10 +81,10 @@ class frmStack : public frmSideWindow {
 
     // Reads the five stack texts of the engine into the cells. The engine's error code is left
     // as it was.
-    void refresh(clsOrvane& engine);
+    void Refresh(clsOrvane& engine);
 
     // The first placement beside the main window `main`.
-    void place(const QWidget& main, bool blnRegistersShown);
+    void Place(const QWidget& main, bool blnRegistersShown);
 
     // Cell i shows stack level i: 0 X, 1 Y, 2 Z, 3 T, 4 LAST X. Name label j reads, from the
     // top, "T Reg", "Z Reg", "Y Reg", "X Reg" and "Last X".

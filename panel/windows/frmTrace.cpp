@@ -57,9 +57,9 @@ frmTrace::frmTrace(frmOrvane& main)
     copyButton = new QPushButton(QStringLiteral("Copy"), this);
     saveButton = new QPushButton(QStringLiteral("Save As\u2026"), this);
     clearButton = new QPushButton(QStringLiteral("Clear"), this);
-    connect(copyButton, &QPushButton::clicked, this, &frmTrace::copyTape);
-    connect(saveButton, &QPushButton::clicked, this, &frmTrace::saveTape);
-    connect(clearButton, &QPushButton::clicked, this, &frmTrace::clearTape);
+    connect(copyButton, &QPushButton::clicked, this, &frmTrace::CopyTape);
+    connect(saveButton, &QPushButton::clicked, this, &frmTrace::SaveTape);
+    connect(clearButton, &QPushButton::clicked, this, &frmTrace::ClearTape);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(copyButton);
@@ -91,7 +91,7 @@ QString frmTrace::row(int intRow) const {
 
 // ---- Lines in batches ---------------------------------------------------------------------
 
-void frmTrace::refresh() {
+void frmTrace::Refresh() {
     // A batch is due at the end of the frame already: nothing more to do for this line.
     if (frame.isActive() || !model->behind()) return;
     const qint64 intSince = sinceBatch.isValid() ? sinceBatch.elapsed() : FrameMilliseconds;
@@ -114,8 +114,8 @@ void frmTrace::Batch() {
     ++intBatches;
 }
 
-void frmTrace::place(const std::vector<QRect>& taken) {
-    settle(window, ProgramPlace(window.frameGeometry(), window.geometry().height(),
+void frmTrace::Place(const std::vector<QRect>& taken) {
+    Settle(window, ProgramPlace(window.frameGeometry(), window.geometry().height(),
                                 ScreenArea(window), frameGeometry().size(), taken));
 }
 
@@ -128,12 +128,12 @@ void frmTrace::showEvent(QShowEvent* event) {
 
 // ---- The commands -------------------------------------------------------------------------
 
-void frmTrace::copyTape() {
+void frmTrace::CopyTape() {
     window.copyText(tape.Text());
     BackToPanel();
 }
 
-void frmTrace::saveTape() {
+void frmTrace::SaveTape() {
     const QString strFile = SaveFileDialog(this, QStringLiteral("Save As"), QStringLiteral("Trace"),
                                            QStringLiteral("*.txt"), strDialogFolder);
     if (!strFile.isEmpty() && !ReplaceFile(QFile::encodeName(strFile).toStdString(), tape.Text())) {
@@ -143,7 +143,7 @@ void frmTrace::saveTape() {
     BackToPanel();
 }
 
-void frmTrace::clearTape() {
+void frmTrace::ClearTape() {
     tape.Clear();
     Batch();
     BackToPanel();

@@ -40,16 +40,16 @@ class frmTrace : public frmSideWindow {
 
     // The lines the tape has taken since the list last looked go to it now, or at the end of
     // the frame when the list took some less than a frame ago.
-    void refresh();
+    void Refresh();
 
     // The first placement beside the main window, clear of the windows in `taken`.
-    void place(const std::vector<QRect>& taken);
+    void Place(const std::vector<QRect>& taken);
 
     // The three commands, as the buttons carry them out. Saving does nothing when the dialog
     // is cancelled; a file that cannot be written is reported in the calculator's error box.
-    void copyTape();
-    void saveTape();
-    void clearTape();
+    void CopyTape();
+    void SaveTape();
+    void ClearTape();
 
     // The list and what it shows: row r's text, and how often it has taken new lines.
     const QListView& lstTape() const { return *list; }

@@ -311,7 +311,7 @@ std::string Text(const std::string& strFile) {
 TEST_F(Cards, WindowSettingsAreKeptOnlyWhileChanged) {
     const std::string strState = File("orvane.ini");
     engine.continuous(true);
-    keys.declareSetting("PanelSize", "100");
+    keys.DeclareSetting("PanelSize", "100");
     keys.ShutDown(strState);
     const std::string strPlain = Text(strState);
     EXPECT_EQ(strPlain.find("PanelSize"), std::string::npos);
@@ -331,7 +331,7 @@ TEST_F(Cards, WindowSettingsAreKeptOnlyWhileChanged) {
     clsVirtualHost secondHost;
     clsKeys secondKeys(second, secondHost);
     secondKeys.Configure();
-    secondKeys.declareSetting("PanelSize", "100");
+    secondKeys.DeclareSetting("PanelSize", "100");
     secondKeys.Start(strState);
     EXPECT_EQ(secondKeys.setting("PanelSize"), "150");
     EXPECT_EQ(secondKeys.setting("Unknown"), "");
@@ -343,7 +343,7 @@ TEST_F(Cards, WindowSettingsAreKeptOnlyWhileChanged) {
 TEST_F(Cards, WindowSettingsAreNotTakenFromAForeignFile) {
     const std::string strState =
         WriteFile("orvane.ini", {"[Machine]", "Simulator=Elsewhere", "PanelSize=200"});
-    keys.declareSetting("PanelSize", "100");
+    keys.DeclareSetting("PanelSize", "100");
     keys.Start(strState);
     EXPECT_EQ(keys.setting("PanelSize"), "100");
 }

@@ -220,7 +220,7 @@ TEST(AboutWindow, OkClosesTheModalWindow) {
         if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
     });
     watchdog.start(10000);
-    frmAbout::command(main);
+    frmAbout::Command(main);
     EXPECT_TRUE(blnAnswered);
     EXPECT_FALSE(blnWatchdog);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

@@ -34,7 +34,7 @@ TEST_F(Focus, SideWindowsShownByTheOptionsOrARestoreLeaveTheKeyboardWithThePanel
     frmOptions& options = side->options();
     options.ctlDisplay(0)->setChecked(true);  // the stack window
     options.ctlDisplay(1)->setChecked(true);  // the registers window
-    options.apply(window->keys(), *window);
+    options.Apply(window->keys(), *window);
     Settle();
     EXPECT_TRUE(side->stack().isVisible());
     EXPECT_EQ(Active(), window.get());

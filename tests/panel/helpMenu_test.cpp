@@ -136,14 +136,14 @@ TEST_F(HelpMenu, TheGuideShowsTheMarkdownWithItsLinksWorking) {
     // A heading link scrolls to it; a link to the reference opens it, and back again.
     guide->resize(600, 400);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(guide->follow(QUrl(QStringLiteral("#error-messages"))));
+    EXPECT_TRUE(guide->Follow(QUrl(QStringLiteral("#error-messages"))));
     EXPECT_GT(guide->browser().verticalScrollBar()->value(), 0);
-    EXPECT_TRUE(guide->follow(QUrl(QStringLiteral("reference.md"))));
+    EXPECT_TRUE(guide->Follow(QUrl(QStringLiteral("reference.md"))));
     EXPECT_TRUE(guide->document().toLocalFile().endsWith("reference.md"));
     EXPECT_TRUE(document.isEmpty() ||
                 guide->browser().document()->toPlainText().startsWith("Orvane key reference"));
     EXPECT_EQ(guide->browser().verticalScrollBar()->value(), 0);
-    EXPECT_TRUE(guide->follow(QUrl(QStringLiteral("guide.md#the-pc-keyboard"))));
+    EXPECT_TRUE(guide->Follow(QUrl(QStringLiteral("guide.md#the-pc-keyboard"))));
     EXPECT_TRUE(guide->document().toLocalFile().endsWith("guide.md"));
     EXPECT_GT(guide->browser().verticalScrollBar()->value(), 0);
 }

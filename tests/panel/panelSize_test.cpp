@@ -129,7 +129,7 @@ TEST_F(PanelSizeTest, OptionsPanelFrameSetsContinuousMemoryAndTheSizeAtOnce) {
     auto* windows = new clsPanelWindows(*window);
     frmOptions& options = windows->options();
     window->engine().continuous(false);
-    options.showPanelSettings(false, 100, false);
+    options.ShowPanelSettings(false, 100, false);
     options.ctlContinuous()->click();
     EXPECT_TRUE(window->engine().continuous());
     options.ctlContinuous()->click();
@@ -144,7 +144,7 @@ TEST_F(PanelSizeTest, OptionsPanelFrameSetsContinuousMemoryAndTheSizeAtOnce) {
     EXPECT_EQ(window->devicePixelRatioF(), 2.0);
 
     // Showing the settings reports nothing back.
-    options.showPanelSettings(true, 150, true);
+    options.ShowPanelSettings(true, 150, true);
     EXPECT_FALSE(window->engine().continuous());
     EXPECT_EQ(window->PanelSize(), 200);
     EXPECT_TRUE(options.ctlContinuous()->isChecked());

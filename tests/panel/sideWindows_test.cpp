@@ -196,7 +196,7 @@ class SideWindows : public ::testing::Test {
     void Choose(bool blnStack, bool blnRegisters) {
         options.ctlDisplay(0)->setChecked(blnStack);
         options.ctlDisplay(1)->setChecked(blnRegisters);
-        options.apply(keys, main);
+        options.Apply(keys, main);
     }
     QString Row(int r) const { return registers.txtReg(r).text(); }
 
@@ -386,7 +386,7 @@ class Speeds : public SideWindows {
         Press(options.ctlSpeed(intButton));
         Press(options.cmdOK());
         EXPECT_FALSE(options.isVisible());
-        options.apply(keys, main);
+        options.Apply(keys, main);
     }
     // The virtual time a run of LBL A, n digit steps and RTN takes, started by A.
     int64_t RunTime(int intSteps) {
@@ -495,13 +495,13 @@ TEST_F(SideWindows, ClosingTheStackWindowUnticksItsOption) {
     EXPECT_FALSE(options.stackWanted());
     EXPECT_TRUE(options.registersWanted());
     // To the notification area and back: only the registers window returns.
-    options.hideSideWindows();
+    options.HideSideWindows();
     EXPECT_FALSE(registers.isVisible());
-    options.showSideWindows();
+    options.ShowSideWindows();
     EXPECT_FALSE(stack.isVisible());
     EXPECT_TRUE(registers.isVisible());
     // The next Options command keeps it hidden too.
-    options.apply(keys, main);
+    options.Apply(keys, main);
     EXPECT_FALSE(stack.isVisible());
 }
 
@@ -519,7 +519,7 @@ TEST_F(SideWindows, AMinimisedSideWindowHides) {
     QCoreApplication::processEvents();
     EXPECT_FALSE(stack.isVisible());
     EXPECT_TRUE(options.stackWanted());
-    options.showSideWindows();
+    options.ShowSideWindows();
     EXPECT_TRUE(stack.isVisible());
     EXPECT_FALSE(stack.isMinimized());
 }
@@ -527,7 +527,7 @@ TEST_F(SideWindows, AMinimisedSideWindowHides) {
 TEST_F(SideWindows, ShutDownClosesEverythingForGood) {
     Choose(true, true);
     options.show();
-    options.closeForGood();
+    options.CloseForGood();
     EXPECT_FALSE(stack.isVisible());
     EXPECT_FALSE(registers.isVisible());
     EXPECT_FALSE(options.isVisible());
@@ -551,7 +551,7 @@ TEST_F(SideWindows, OptionsCloseButtonKeepsAndAppliesItsSettings) {
     EXPECT_FALSE(options.close());
     EXPECT_FALSE(options.isVisible());
     EXPECT_TRUE(options.isEnabled());
-    options.apply(keys, main);
+    options.Apply(keys, main);
     EXPECT_EQ(keys.stepDelay(), 9);
     EXPECT_TRUE(stack.isVisible());
     // Shown again, it still holds them.
@@ -638,7 +638,7 @@ TEST_F(SideWindows, OptionsCommandAppliesWhenOkIsPressed) {
         options.hide();
     });
     watchdog.start(10000);
-    options.command(keys, main);
+    options.Command(keys, main);
     EXPECT_TRUE(blnClicked);
     EXPECT_FALSE(blnWatchdog);
     EXPECT_FALSE(options.isVisible());
