@@ -10,6 +10,6 @@ namespace orvane {
 inline constexpr uint32_t SystemButtonFace = 0x8000000F;
 inline constexpr uint32_t SystemButtonText = 0x80000012;
 
-QColor ColorFromCode(uint32_t code);
+QColor ColorFromCode(uint32_t lngCode);
 
 }  // namespace orvane

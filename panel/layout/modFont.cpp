@@ -39,20 +39,20 @@ struct Padded {
 
 }  // namespace
 
-QFont PanelFont(double points, bool bold) {
+QFont PanelFont(double dblPoints, bool blnBold) {
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(static_cast<int>(std::lround(points * 96.0 / 72.0)));
-    font.setBold(bold);
+    font.setPixelSize(static_cast<int>(std::lround(dblPoints * 96.0 / 72.0)));
+    font.setBold(blnBold);
     font.setStyleHint(QFont::SansSerif);
     // Small legends stay crisp when their stems are fitted to whole pixels.
     font.setHintingPreference(QFont::PreferFullHinting);
     return font;
 }
 
-FittedText FitText(const QFont& font, const QString& text, int width) {
+FittedText FitText(const QFont& font, const QString& strText, int intWidth) {
     // The text is its printed part between blanks; a blank's width times their number is the
     // blanks' width (blanks do not kern), so the printed part is measured only once.
-    const Padded padded(text, {0, width});
+    const Padded padded(strText, {0, intWidth});
     qsizetype lead = padded.lead, trail = padded.trail;
     const QString& strPrinted = padded.strPrinted;
     const QFontMetricsF metrics(font);
@@ -61,10 +61,10 @@ FittedText FitText(const QFont& font, const QString& text, int width) {
     FittedText fitted{font, {}};
     for (;;) {
         // Where the printed part lies when the whole text is centred.
-        const double left = (width - printed - (lead + trail) * blank) / 2 + lead * blank;
-        if (left >= 0 && left + printed <= width) break;
+        const double left = (intWidth - printed - (lead + trail) * blank) / 2 + lead * blank;
+        if (left >= 0 && left + printed <= intWidth) break;
         // Blanks that push the printed part out on one side go first, a blank at a time.
-        if (left + printed > width && lead > 0) {
+        if (left + printed > intWidth && lead > 0) {
             --lead;
         } else if (left < 0 && trail > 0) {
             --trail;

@@ -9,9 +9,9 @@
 
 namespace orvane {
 
-QFont PanelFont(double points, bool bold = false);
+QFont PanelFont(double dblPoints, bool blnBold = false);
 
-// A text centred on a place `width` pixels wide, fitted so that its printed part (blanks
+// A text centred on a place `intWidth` pixels wide, fitted so that its printed part (blanks
 // aside) lies inside: blanks that push it out on one side are dropped, and a text that still
 // does not fit is condensed to CondensedStretch. The legends were printed in a face narrower
 // than DejaVu Sans and place themselves with blanks; without this some would be cut at both
@@ -23,7 +23,7 @@ struct FittedText {
     QFont font;
     QString text;
 };
-FittedText FitText(const QFont& font, const QString& text, int width);
+FittedText FitText(const QFont& font, const QString& strText, int intWidth);
 
 // Two legends side by side, each centred on its place (`left` the place's left edge in pixels,
 // `width` its width), the first on the left: each fitted as FitText fits one, and their

@@ -4,23 +4,23 @@
 
 namespace orvane {
 
-KeyLayout LayoutKey(QSize keyTwips, int32_t appearance, bool pressed, QSize legend,
-                    QSize frontLegend, double px, double py) {
+KeyLayout LayoutKey(QSize keyTwips, int32_t lngAppearance, bool blnPressed, QSize legend,
+                    QSize frontLegend, double dblPx, double dblPy) {
     KeyLayout layout;
-    int T = RoundHalfEven(6 * py);
-    int B = RoundHalfEven(15 * py);
-    const int S = RoundHalfEven(4 * px);
+    int T = RoundHalfEven(6 * dblPy);
+    int B = RoundHalfEven(15 * dblPy);
+    const int S = RoundHalfEven(4 * dblPx);
     const int C = RoundHalfEven(keyTwips.width() - 2.0 * S);
     int M = RoundHalfEven(keyTwips.height() - double(T + B));
     int dT = 3, dB = 3;  // how far a pressed key moves, in pixels
-    if (appearance == 0) {
-        M = RoundHalfEven(M + B - T - py);
+    if (lngAppearance == 0) {
+        M = RoundHalfEven(M + B - T - dblPy);
         dT = 5;
         dB = 1;
     }
-    if (pressed) {
-        T = RoundHalfEven(py * dT);
-        B = RoundHalfEven(B + py * dB);
+    if (blnPressed) {
+        T = RoundHalfEven(dblPy * dT);
+        B = RoundHalfEven(B + dblPy * dB);
     }
     layout.top = T;
     layout.middle = M;
@@ -41,14 +41,14 @@ KeyLayout LayoutKey(QSize keyTwips, int32_t appearance, bool pressed, QSize lege
 
     // The main legend is centred on the top face, one pixel above the middle.
     layout.legend = QRect(S + RoundedHalf(C - legend.width()),
-                          T + RoundedHalf(M - legend.height()) - RoundHalfEven(py), legend.width(),
-                          legend.height());
-    if (appearance == 0) return layout;
+                          T + RoundedHalf(M - legend.height()) - RoundHalfEven(dblPy),
+                          legend.width(), legend.height());
+    if (lngAppearance == 0) return layout;
 
     // The front legend is centred in a band 15 pixels high at the top of the bottom band.
     layout.blnFrontLegend = true;
     layout.frontLegend = QRect(S + RoundedHalf(C - frontLegend.width()),
-                               T + M + RoundedHalf(15 * py - frontLegend.height()),
+                               T + M + RoundedHalf(15 * dblPy - frontLegend.height()),
                                frontLegend.width(), frontLegend.height());
     return layout;
 }

@@ -24,9 +24,9 @@ struct KeyLayout {
     bool blnFrontLegend = false;
 };
 
-// `legend` and `frontLegend` are the legends' own sizes as their text needs them. `px` and
-// `py` are the twips per pixel across and down.
-KeyLayout LayoutKey(QSize keyTwips, int32_t appearance, bool pressed, QSize legend,
-                    QSize frontLegend, double px = 15, double py = 15);
+// `legend` and `frontLegend` are the legends' own sizes as their text needs them. `dblPx` and
+// `dblPy` are the twips per pixel across and down.
+KeyLayout LayoutKey(QSize keyTwips, int32_t lngAppearance, bool blnPressed, QSize legend,
+                    QSize frontLegend, double dblPx = 15, double dblPy = 15);
 
 }  // namespace orvane

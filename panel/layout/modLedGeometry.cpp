@@ -27,17 +27,17 @@ constexpr std::array<SegmentLine, 7> SegmentLines = {{
 
 }  // namespace
 
-LedMetrics LedMetricsFor(double heightTwips, double twipsPerPixel) {
+LedMetrics LedMetricsFor(double dblHeightTwips, double dblTwipsPerPixel) {
     LedMetrics metrics;
-    metrics.unit = static_cast<float>(heightTwips / twipsPerPixel / 2 - 1);
-    metrics.pen = static_cast<int>(std::floor(1.5 * metrics.unit / twipsPerPixel)) + 1;
-    metrics.top = RoundHalfEven(heightTwips / 4);
+    metrics.unit = static_cast<float>(dblHeightTwips / dblTwipsPerPixel / 2 - 1);
+    metrics.pen = static_cast<int>(std::floor(1.5 * metrics.unit / dblTwipsPerPixel)) + 1;
+    metrics.top = RoundHalfEven(dblHeightTwips / 4);
     metrics.left = RoundHalfEven(metrics.top / 4.0);
     metrics.radius = metrics.unit <= 4 ? 2 : RoundedHalf(metrics.unit + 2.0);
     return metrics;
 }
 
-uint8_t LedSegments(char16_t character, bool shift) {
+uint8_t LedSegments(char16_t character, bool blnShift) {
     switch (character) {
         case u'0':
             return segA | segB | segC | segD | segE | segF;
@@ -74,54 +74,59 @@ uint8_t LedSegments(char16_t character, bool shift) {
         // The lower-case letters sit in the lower half of the cell, or in the upper half
         // when shifted; only the shifted "g" has its full form.
         case u'g':
-            return shift ? segA | segB | segC | segD | segF | segG : segD;
+            return blnShift ? segA | segB | segC | segD | segF | segG : segD;
         case u'i':
-            return shift ? segB : segC;
+            return blnShift ? segB : segC;
         case u'n':
-            return shift ? segA | segB | segF : segC | segE | segG;
+            return blnShift ? segA | segB | segF : segC | segE | segG;
         case u'o':
-            return shift ? segA | segB | segF | segG : segC | segD | segE | segG;
+            return blnShift ? segA | segB | segF | segG : segC | segD | segE | segG;
         case u'r':
-            return shift ? segA | segF : segE | segG;
+            return blnShift ? segA | segF : segE | segG;
         case u'u':
-            return shift ? segB | segF | segG : segC | segD | segE;
+            return blnShift ? segB | segF | segG : segC | segD | segE;
         default:
             return 0;
     }
 }
 
-int LedWalk(QStringView text, const LedMetrics& metrics, bool shift, LedDrawing* drawing) {
+namespace {
+
+// The character's segments in the cell whose left edge is `x`, and a point or comma between
+// this cell and the previous one.
+void DrawCharacter(LedDrawing& drawing, char16_t character, bool blnShift, double x,
+                   const LedMetrics& metrics) {
+    const double u = metrics.unit;
+    const double y0 = metrics.top;
+    const uint8_t segments = LedSegments(character, blnShift);
+    for (const SegmentLine& line : SegmentLines) {
+        if (segments & line.segment) {
+            drawing.lines.push_back({QPointF(x + line.x1 * u, y0 + line.y1 * u),
+                                     QPointF(x + line.x2 * u, y0 + line.y2 * u)});
+        }
+    }
+    if (character == u'.' || character == u',') {
+        drawing.circles.push_back({QPointF(x - 5 * u, y0 + 14 * u), double(metrics.radius)});
+    }
+    if (character == u',') {
+        drawing.lines.push_back({QPointF(x - 5 * u, y0 + 15 * u), QPointF(x - 7 * u, y0 + 18 * u)});
+    }
+}
+
+}  // namespace
+
+int LedWalk(QStringView text, const LedMetrics& metrics, bool blnShift, LedDrawing* drawing) {
     const int length = static_cast<int>(text.size());
     if (metrics.pen <= 0) return length < 1 ? length : 1;
 
     const double u = metrics.unit;
-    const double y0 = metrics.top;
     int32_t x = metrics.left;
     int i = 0;  // characters walked so far
     while (i < length && x + 17 * u < LedSurfaceWidth) {
         const char16_t character = text[i].unicode();
-        if (drawing) {
-            const uint8_t segments = LedSegments(character, shift);
-            for (const SegmentLine& line : SegmentLines) {
-                if (segments & line.segment) {
-                    drawing->lines.push_back({QPointF(x + line.x1 * u, y0 + line.y1 * u),
-                                              QPointF(x + line.x2 * u, y0 + line.y2 * u)});
-                }
-            }
-        }
-        if (character == u'.' || character == u',') {
-            // The point belongs between the previous cell and this one; no cell is taken.
-            if (drawing) {
-                drawing->circles.push_back(
-                    {QPointF(x - 5 * u, y0 + 14 * u), double(metrics.radius)});
-                if (character == u',') {
-                    drawing->lines.push_back(
-                        {QPointF(x - 5 * u, y0 + 15 * u), QPointF(x - 7 * u, y0 + 18 * u)});
-                }
-            }
-        } else {
-            x = RoundHalfEven(x + 17 * u);
-        }
+        if (drawing) DrawCharacter(*drawing, character, blnShift, x, metrics);
+        // A point belongs between the previous cell and this one; it takes no cell.
+        if (character != u'.' && character != u',') x = RoundHalfEven(x + 17 * u);
         ++i;
     }
     // The walk stopped at character i (counting from 0); the cut keeps it when there is one.

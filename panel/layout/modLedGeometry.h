@@ -26,7 +26,7 @@ struct LedMetrics {
     int left = 0;    // left edge of the first cell
     int radius = 0;  // radius of a decimal point
 };
-LedMetrics LedMetricsFor(double heightTwips, double twipsPerPixel);
+LedMetrics LedMetricsFor(double dblHeightTwips, double dblTwipsPerPixel);
 
 // The segments in the order they are drawn: a, f, e, d, c, b, g.
 enum LedSegment : uint8_t {
@@ -40,8 +40,8 @@ enum LedSegment : uint8_t {
 };
 
 // The segments a character lights; 0 for characters without a pattern, "." and "," included.
-// `shift` selects the raised forms of g, i, n, o, r and u.
-uint8_t LedSegments(char16_t character, bool shift);
+// `blnShift` selects the raised forms of g, i, n, o, r and u.
+uint8_t LedSegments(char16_t character, bool blnShift);
 
 struct LedLine {
     QPointF from, to;
@@ -63,7 +63,7 @@ struct LedDrawing {
 // given, and returns how many characters of the text are kept: all of them when the whole
 // text fits, else up to and including the first character that was not drawn, and only the
 // first when the pen is too thin to draw anything.
-int LedWalk(QStringView text, const LedMetrics& metrics, bool shift, LedDrawing* drawing);
+int LedWalk(QStringView text, const LedMetrics& metrics, bool blnShift, LedDrawing* drawing);
 
 // The same count without drawing, quick for the usual text that fits with room to spare.
 int LedKeptLength(QStringView text, const LedMetrics& metrics);

@@ -90,16 +90,16 @@ int16_t Named(int key) {
 
 }  // namespace
 
-PcKey PcKeyFromQt(int key, Qt::KeyboardModifiers modifiers) {
+PcKey PcKeyFromQt(int intKey, Qt::KeyboardModifiers modifiers) {
     const int16_t intShift = ShiftCode(modifiers);
     if (modifiers & Qt::KeypadModifier) {
-        const PcKey pad = Keypad(key, intShift);
+        const PcKey pad = Keypad(intKey, intShift);
         if (pad.intKey >= 0) return pad;
     } else {
-        const PcKey typed = Character(key, intShift);
+        const PcKey typed = Character(intKey, intShift);
         if (typed.intKey >= 0) return typed;
     }
-    return {Named(key), intShift};
+    return {Named(intKey), intShift};
 }
 
 }  // namespace orvane

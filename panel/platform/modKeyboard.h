@@ -22,6 +22,6 @@ struct PcKey {
 // Every key without a use on the calculator gets this code.
 inline constexpr int16_t OtherKey = 255;
 
-PcKey PcKeyFromQt(int key, Qt::KeyboardModifiers modifiers);
+PcKey PcKeyFromQt(int intKey, Qt::KeyboardModifiers modifiers);
 
 }  // namespace orvane

@@ -28,9 +28,9 @@ int16_t ClientHeightTwips(const QWidget& window) {
     return static_cast<int16_t>(std::lround(TwipsFromPixels(window.height())));
 }
 
-QPoint BottomRightPlace(const QRect& screen, const QSize& outer, int decoration) {
-    return {screen.right() + 1 - outer.width() - decoration,
-            screen.bottom() + 1 - outer.height() - 2 * decoration};
+QPoint BottomRightPlace(const QRect& screen, const QSize& outer, int intDecoration) {
+    return {screen.right() + 1 - outer.width() - intDecoration,
+            screen.bottom() + 1 - outer.height() - 2 * intDecoration};
 }
 
 namespace {

@@ -19,9 +19,9 @@ int16_t ClientWidthTwips(const QWidget& window);
 int16_t ClientHeightTwips(const QWidget& window);
 
 // The top-left corner of a window of outer size `outer` at the bottom right of `screen`
-// (the screen's free area), where N = `decoration`, the height of its title bar and frames:
+// (the screen's free area), where N = `intDecoration`, the height of its title bar and frames:
 // N from the screen's right edge and 2N from its bottom edge.
-QPoint BottomRightPlace(const QRect& screen, const QSize& outer, int decoration);
+QPoint BottomRightPlace(const QRect& screen, const QSize& outer, int intDecoration);
 
 // Places the window that way on its screen, from its own decoration. Before the window
 // system has framed the window its decoration is not known: the window is placed again by

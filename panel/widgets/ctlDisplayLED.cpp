@@ -28,18 +28,18 @@ LedMetrics ctlDisplayLED::Metrics() const {
     return heightMetrics;
 }
 
-void ctlDisplayLED::Text(const QString& text) {
+void ctlDisplayLED::Text(const QString& strValue) {
     if (!blnEnabled) return;
-    const int kept = LedKeptLength(text, Metrics());
-    strText = kept < text.size() ? text.left(kept) : text;
+    const int kept = LedKeptLength(strValue, Metrics());
+    strText = kept < strValue.size() ? strValue.left(kept) : strValue;
     blnDigits = true;
     blnImageShift = blnShift;
-    imageColor = foreColor;
+    lngImageColor = lngForeColor;
     Repaint();
 }
 
-void ctlDisplayLED::BackColor(uint32_t color) {
-    backColor = color;
+void ctlDisplayLED::BackColor(uint32_t lngValue) {
+    lngBackColor = lngValue;
     blnDigits = false;
     Repaint();
 }
@@ -73,7 +73,7 @@ void ctlDisplayLED::paintEvent(QPaintEvent*) {
 }
 
 void ctlDisplayLED::Render(QPixmap& image) {
-    image.fill(ColorFromCode(backColor));
+    image.fill(ColorFromCode(lngBackColor));
     if (!blnDigits) return;
     const LedMetrics metrics = Metrics();
     drawing.clear();
@@ -84,8 +84,8 @@ void ctlDisplayLED::Render(QPixmap& image) {
     painter.setRenderHint(QPainter::Antialiasing);
     // Draw in twips; the pen width is given in pixels.
     painter.scale(1 / TwipsPerPixel, 1 / TwipsPerPixel);
-    painter.setPen(
-        QPen(ColorFromCode(imageColor), TwipsFromPixels(metrics.pen), Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(QPen(ColorFromCode(lngImageColor), TwipsFromPixels(metrics.pen), Qt::SolidLine,
+                        Qt::RoundCap));
     for (const LedLine& line : drawing.lines) {
         painter.drawLine(line.from, line.to);
     }

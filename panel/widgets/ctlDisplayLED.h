@@ -27,22 +27,22 @@ class ctlDisplayLED : public QWidget {
     // The text shown, cut after the first character that no longer fits on the surface.
     // Ignored while the display is disabled.
     QString Text() const { return strText; }
-    void Text(const QString& text);
+    void Text(const QString& strValue);
 
     // A disabled display keeps its last image and ignores new texts; the window disables it
     // as it shuts down. A new display starts disabled.
     bool Enabled() const { return blnEnabled; }
-    void Enabled(bool enabled) { blnEnabled = enabled; }
+    void Enabled(bool blnValue) { blnEnabled = blnValue; }
 
     // The raised letter forms; like ForeColor, it shows with the next text.
     bool Shift() const { return blnShift; }
-    void Shift(bool shift) { blnShift = shift; }
+    void Shift(bool blnValue) { blnShift = blnValue; }
 
     // Colours as &H00BBGGRR.
-    uint32_t ForeColor() const { return foreColor; }
-    void ForeColor(uint32_t color) { foreColor = color; }
-    uint32_t BackColor() const { return backColor; }
-    void BackColor(uint32_t color);  // clears the digits at once
+    uint32_t ForeColor() const { return lngForeColor; }
+    void ForeColor(uint32_t lngValue) { lngForeColor = lngValue; }
+    uint32_t BackColor() const { return lngBackColor; }
+    void BackColor(uint32_t lngValue);  // clears the digits at once
 
     // The lines and circles of the image now shown, in twips.
     LedDrawing Drawing() const;
@@ -62,14 +62,14 @@ class ctlDisplayLED : public QWidget {
     QString strText;
     bool blnEnabled = false;
     bool blnShift = false;
-    uint32_t foreColor = SystemButtonText;
-    uint32_t backColor = SystemButtonFace;
+    uint32_t lngForeColor = SystemButtonText;
+    uint32_t lngBackColor = SystemButtonFace;
 
     // What the image shows: the stored text in the colour and letter forms it was given with,
     // or, after a change of background, no digits at all.
     bool blnDigits = false;
     bool blnImageShift = false;
-    uint32_t imageColor = SystemButtonText;
+    uint32_t lngImageColor = SystemButtonText;
 
     bool blnUpdatePending = false;
     clsBackBuffer buffer;

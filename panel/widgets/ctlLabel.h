@@ -17,11 +17,11 @@ class ctlLabel : public QLabel {
     // The label's index on the panel (the key code below a legend, 11 to 25 on the strip, 91
     // to 94 for the switches).
     int16_t Index() const { return intIndex; }
-    void Index(int16_t index) { intIndex = index; }
+    void Index(int16_t intValue) { intIndex = intValue; }
 
   signals:
-    void mouseDown(int16_t index, int16_t button, int16_t shift, float x, float y);
-    void mouseUp(int16_t index, int16_t button, int16_t shift, float x, float y);
+    void mouseDown(int16_t intIndex, int16_t intButton, int16_t intShift, float x, float y);
+    void mouseUp(int16_t intIndex, int16_t intButton, int16_t intShift, float x, float y);
 
   protected:
     void mousePressEvent(QMouseEvent* event) override;

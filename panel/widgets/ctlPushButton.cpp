@@ -61,33 +61,33 @@ QSize ctlPushButton::sizeHint() const {
     return QSize(static_cast<int>(PixelsFromTwips(495)), static_cast<int>(PixelsFromTwips(450)));
 }
 
-void ctlPushButton::Text(const QString& text) {
-    strText = text;
+void ctlPushButton::Text(const QString& strValue) {
+    strText = strValue;
     if (width() > height()) {
-        strCaption = text;
+        strCaption = strValue;
     } else {
         // A tall key reads downwards.
         strCaption.clear();
-        for (qsizetype i = 0; i < text.size(); ++i) {
+        for (qsizetype i = 0; i < strValue.size(); ++i) {
             if (i > 0) strCaption += LineBreak;
-            strCaption += text[i];
+            strCaption += strValue[i];
         }
     }
     Changed();
 }
 
-void ctlPushButton::Shift(const QString& text) {
-    strShift = text;
+void ctlPushButton::Shift(const QString& strValue) {
+    strShift = strValue;
     Changed();
 }
 
-void ctlPushButton::Color(int16_t color) {
-    intColor = color;
+void ctlPushButton::Color(int16_t intValue) {
+    intColor = intValue;
     Changed();
 }
 
-void ctlPushButton::Appearance(int32_t value) {
-    appearance = value;
+void ctlPushButton::Appearance(int32_t lngValue) {
+    lngAppearance = lngValue;
     Changed();
 }
 
@@ -96,18 +96,18 @@ void ctlPushButton::Font(const QFont& font) {
     Changed();
 }
 
-void ctlPushButton::ForeColor(uint32_t color) {
-    foreColor = color;
+void ctlPushButton::ForeColor(uint32_t lngValue) {
+    lngForeColor = lngValue;
     Changed();
 }
 
-void ctlPushButton::AlternateColor(uint32_t color) {
-    alternateColor = color;
+void ctlPushButton::AlternateColor(uint32_t lngValue) {
+    lngAlternateColor = lngValue;
     Changed();
 }
 
-void ctlPushButton::BackColor(uint32_t color) {
-    backColor = color;
+void ctlPushButton::BackColor(uint32_t lngValue) {
+    lngBackColor = lngValue;
     Changed();
 }
 
@@ -116,9 +116,9 @@ void ctlPushButton::Changed() {
     update();
 }
 
-void ctlPushButton::SetPressed(bool pressed) {
-    if (pressed == blnPressed) return;
-    blnPressed = pressed;
+void ctlPushButton::SetPressed(bool blnDown) {
+    if (blnDown == blnPressed) return;
+    blnPressed = blnDown;
     Changed();
 }
 
@@ -128,7 +128,7 @@ void ctlPushButton::Release() {
 }
 
 KeyLayout ctlPushButton::Layout() const {
-    return LayoutKey(Twips(), appearance, blnPressed, LegendSize(textFont, strCaption),
+    return LayoutKey(Twips(), lngAppearance, blnPressed, LegendSize(textFont, strCaption),
                      LegendSize(Front().font, Front().text));
 }
 
@@ -138,18 +138,18 @@ QSize ctlPushButton::Twips() const {
 
 FittedText ctlPushButton::Front() const {
     // The face's width does not depend on the legends.
-    const int intFace = LayoutKey(Twips(), appearance, blnPressed, {}, {}).centre;
+    const int intFace = LayoutKey(Twips(), lngAppearance, blnPressed, {}, {}).centre;
     return FitText(FrontFont(), strShift, static_cast<int>(PixelsFromTwips(intFace)));
 }
 
 // ---- Mouse ---------------------------------------------------------------------------------
 
-void ctlPushButton::MouseDown(int16_t button, int16_t shift, float x, float y) {
-    if (button == 1) {
+void ctlPushButton::MouseDown(int16_t intButton, int16_t intShift, float x, float y) {
+    if (intButton == 1) {
         blnHeld = true;
         SetPressed(true);
     }
-    emit mouseDown(button, shift, x, y);
+    emit mouseDown(intButton, intShift, x, y);
 }
 
 void ctlPushButton::MouseMove(float x, float y) {
@@ -158,9 +158,9 @@ void ctlPushButton::MouseMove(float x, float y) {
     SetPressed(x > 0 && x < TwipsFromPixels(width()) && y > 0 && y < TwipsFromPixels(height()));
 }
 
-void ctlPushButton::MouseUp(int16_t button, int16_t shift, float x, float y) {
+void ctlPushButton::MouseUp(int16_t intButton, int16_t intShift, float x, float y) {
     Release();
-    emit mouseUp(button, shift, x, y);
+    emit mouseUp(intButton, intShift, x, y);
 }
 
 void ctlPushButton::mousePressEvent(QMouseEvent* event) {
@@ -218,7 +218,7 @@ QPixmap ctlPushButton::Picture(qreal ratio) {
 }
 
 void ctlPushButton::Render(QPixmap& image) {
-    image.fill(ColorFromCode(backColor));
+    image.fill(ColorFromCode(lngBackColor));
     const KeyLayout layout = Layout();
     QPainter painter(&image);
     // The pieces are stretched pixel for pixel, which keeps the bevel crisp at any density.
@@ -230,13 +230,13 @@ void ctlPushButton::Render(QPixmap& image) {
     const qreal ratio = image.devicePixelRatio();
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setFont(textFont);
-    painter.setPen(ColorFromCode(foreColor));
+    painter.setPen(ColorFromCode(lngForeColor));
     painter.drawText(Snapped(PixelRect(layout.legend), ratio), Qt::AlignHCenter | Qt::AlignTop,
                      Shown(strCaption));
     if (layout.blnFrontLegend) {
         const FittedText fitted = Front();
         painter.setFont(fitted.font);
-        painter.setPen(ColorFromCode(alternateColor));
+        painter.setPen(ColorFromCode(lngAlternateColor));
         painter.drawText(Snapped(PixelRect(layout.frontLegend), ratio),
                          Qt::AlignHCenter | Qt::AlignTop, Shown(fitted.text));
     }

@@ -32,34 +32,34 @@ class ctlPushButton : public QWidget {
     // to a line; the caption read back then holds the line breaks (CR LF). Give the key its
     // size before its text.
     QString Text() const { return strCaption; }
-    void Text(const QString& text);
+    void Text(const QString& strValue);
 
     // The front legend, drawn in a fixed small font in AlternateColor.
     QString Shift() const { return strShift; }
-    void Shift(const QString& text);
+    void Shift(const QString& strValue);
 
     // The colour set, 1 to 8; 0 (and any value that names no set) is the black set 3.
     int16_t Color() const { return intColor; }
-    void Color(int16_t color);
+    void Color(int16_t intValue);
 
     // 0 is a flat key without front legend; any other value a raised key.
-    int32_t Appearance() const { return appearance; }
-    void Appearance(int32_t value);
+    int32_t Appearance() const { return lngAppearance; }
+    void Appearance(int32_t lngValue);
 
     QFont Font() const { return textFont; }
     void Font(const QFont& font);
 
     // Colours as &H00BBGGRR.
-    uint32_t ForeColor() const { return foreColor; }
-    void ForeColor(uint32_t color);
-    uint32_t AlternateColor() const { return alternateColor; }
-    void AlternateColor(uint32_t color);
-    uint32_t BackColor() const { return backColor; }
-    void BackColor(uint32_t color);
+    uint32_t ForeColor() const { return lngForeColor; }
+    void ForeColor(uint32_t lngValue);
+    uint32_t AlternateColor() const { return lngAlternateColor; }
+    void AlternateColor(uint32_t lngValue);
+    uint32_t BackColor() const { return lngBackColor; }
+    void BackColor(uint32_t lngValue);
 
     // Press and release as the mouse does, signals included.
-    void MouseDown(int16_t button, int16_t shift, float x, float y);
-    void MouseUp(int16_t button, int16_t shift, float x, float y);
+    void MouseDown(int16_t intButton, int16_t intShift, float x, float y);
+    void MouseUp(int16_t intButton, int16_t intShift, float x, float y);
 
     bool Pressed() const { return blnPressed; }
     KeyLayout Layout() const;  // in twips
@@ -70,8 +70,8 @@ class ctlPushButton : public QWidget {
 
   signals:
     void hidden();
-    void mouseDown(int16_t button, int16_t shift, float x, float y);
-    void mouseUp(int16_t button, int16_t shift, float x, float y);
+    void mouseDown(int16_t intButton, int16_t intShift, float x, float y);
+    void mouseUp(int16_t intButton, int16_t intShift, float x, float y);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -84,7 +84,7 @@ class ctlPushButton : public QWidget {
 
   private:
     void MouseMove(float x, float y);
-    void SetPressed(bool pressed);
+    void SetPressed(bool blnDown);
     void Release();  // the press is over: the key pops up and no longer follows the pointer
     void Changed();
     void Render(QPixmap& image);
@@ -97,11 +97,11 @@ class ctlPushButton : public QWidget {
     QString strCaption;  // as shown, with line breaks on a tall key
     QString strShift;
     int16_t intColor = 0;
-    int32_t appearance = 0;
+    int32_t lngAppearance = 0;
     QFont textFont;
-    uint32_t foreColor = SystemButtonText;
-    uint32_t alternateColor = 0x00BAA800;
-    uint32_t backColor = SystemButtonFace;
+    uint32_t lngForeColor = SystemButtonText;
+    uint32_t lngAlternateColor = 0x00BAA800;
+    uint32_t lngBackColor = SystemButtonFace;
     bool blnPressed = false;  // shown pressed
     bool blnHeld = false;     // the left button went down on the key and is still down
     clsBackBuffer buffer;

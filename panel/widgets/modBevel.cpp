@@ -143,24 +143,24 @@ Role RoleAt(int set, int piece, int x, int y, int width) {
 
 }  // namespace
 
-int BevelSet(int color) {
-    return color >= 1 && color <= BevelSets ? color : 3;
+int BevelSet(int intColor) {
+    return intColor >= 1 && intColor <= BevelSets ? intColor : 3;
 }
 
-QImage PaintBevelPiece(int set, int piece) {
-    set = BevelSet(set);
-    const QSize size = PieceSize(set, piece);
-    const Palette palette = PaletteFor(set, piece);
+QImage PaintBevelPiece(int intSet, int intPiece) {
+    intSet = BevelSet(intSet);
+    const QSize size = PieceSize(intSet, intPiece);
+    const Palette palette = PaletteFor(intSet, intPiece);
     QImage image(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y) {
         for (int x = 0; x < size.width(); ++x) {
-            image.setPixel(x, y, palette[RoleAt(set, piece, x, y, size.width())]);
+            image.setPixel(x, y, palette[RoleAt(intSet, intPiece, x, y, size.width())]);
         }
     }
     return image;
 }
 
-const QImage& BevelPiece(int set, int piece) {
+const QImage& BevelPiece(int intSet, int intPiece) {
     static const std::array<QImage, BevelSets* BevelPieces> pieces = [] {
         std::array<QImage, BevelSets * BevelPieces> all;
         for (int s = 1; s <= BevelSets; ++s) {
@@ -170,8 +170,8 @@ const QImage& BevelPiece(int set, int piece) {
         return all;
     }();
     static const QImage none;
-    if (piece < 1 || piece > BevelPieces) return none;
-    return pieces[(BevelSet(set) - 1) * BevelPieces + (piece - 1)];
+    if (intPiece < 1 || intPiece > BevelPieces) return none;
+    return pieces[(BevelSet(intSet) - 1) * BevelPieces + (intPiece - 1)];
 }
 
 }  // namespace orvane

@@ -16,12 +16,12 @@ inline constexpr int BevelPieces = 9;
 
 // The set a key's Color selects: 1 to 8 as given; 0, and any value that names no set, the
 // black set 3.
-int BevelSet(int color);
+int BevelSet(int intColor);
 
 // Piece 1 to 9 of set 1 to 8, painted once and kept for the whole run.
-const QImage& BevelPiece(int set, int piece);
+const QImage& BevelPiece(int intSet, int intPiece);
 
 // The piece painted afresh; BevelPiece keeps these.
-QImage PaintBevelPiece(int set, int piece);
+QImage PaintBevelPiece(int intSet, int intPiece);
 
 }  // namespace orvane

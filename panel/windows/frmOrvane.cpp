@@ -251,7 +251,7 @@ void frmOrvane::KeyDown(QKeyEvent* event) {
     bool blnRepeat = event->isAutoRepeat();
     if (releaseWait.isActive()) {
         const bool blnSame =
-            (lastScanCode != 0 && event->nativeScanCode() == lastScanCode) || key == lastKey;
+            (lngLastScanCode != 0 && event->nativeScanCode() == lngLastScanCode) || key == lastKey;
         if (blnSame && event->timestamp() == intReleaseTime) {
             // The held-back release and this press are one auto-repeat: the key stays down.
             releaseWait.stop();
@@ -262,7 +262,7 @@ void frmOrvane::KeyDown(QKeyEvent* event) {
     }
     if (!blnRepeat) {
         lastKey = key;
-        lastScanCode = event->nativeScanCode();
+        lngLastScanCode = event->nativeScanCode();
         blnPcKeyDown = true;
     }
     keystrokes.FormKeyDown(key.intKey, key.intShift);
@@ -280,7 +280,7 @@ void frmOrvane::KeyUp(QKeyEvent* event) {
     // The release of the key last pressed names it as its press did, even when Shift came up
     // first and the key now reads as another character ("8" for "*").
     const PcKey released = PcKeyFromQt(event->key(), event->modifiers());
-    const bool blnSame = (lastScanCode != 0 && event->nativeScanCode() == lastScanCode) ||
+    const bool blnSame = (lngLastScanCode != 0 && event->nativeScanCode() == lngLastScanCode) ||
                          released.intKey == lastKey.intKey;
     if (blnSame && blnPcKeyDown && event->timestamp() != 0) {
         // X11 repeats a held key as a release and a press with one time stamp, and does not

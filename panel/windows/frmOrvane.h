@@ -148,7 +148,7 @@ class frmOrvane : public QWidget, public clsHost {
     // The panel (frmOrvanePanel.cpp).
     void BuildPanel();
     void BuildKey(const KeyPlace& key);
-    ctlLabel* BuildLegend(const KeyPlace& key, const LegendPlace& legend, uint32_t color,
+    ctlLabel* BuildLegend(const KeyPlace& key, const LegendPlace& legend, uint32_t lngColor,
                           bool blnFunction);
     void BuildStrip();
     void BuildSwitches();
@@ -208,7 +208,7 @@ class frmOrvane : public QWidget, public clsHost {
 
     // The PC key last pressed, so that its release names the same key.
     PcKey lastKey;
-    quint32 lastScanCode = 0;
+    quint32 lngLastScanCode = 0;
     bool blnPcKeyDown = false;
     // The release of that key, held back until it is clear that no press with its time stamp
     // follows (X11's auto-repeat); the timer carries it out.

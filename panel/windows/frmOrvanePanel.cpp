@@ -104,7 +104,7 @@ void frmOrvane::BuildKey(const KeyPlace& key) {
     Watch(button);
 }
 
-ctlLabel* frmOrvane::BuildLegend(const KeyPlace& key, const LegendPlace& legend, uint32_t color,
+ctlLabel* frmOrvane::BuildLegend(const KeyPlace& key, const LegendPlace& legend, uint32_t lngColor,
                                  bool blnFunction) {
     auto* label = new ctlLabel(this);
     label->Index(key.code);
@@ -117,7 +117,7 @@ ctlLabel* frmOrvane::BuildLegend(const KeyPlace& key, const LegendPlace& legend,
                 label->contentsRect().width());
     label->setFont(fitted.font);
     label->setText(fitted.text);
-    TextColor(*label, color);
+    TextColor(*label, lngColor);
     label->setToolTip(ToolTipText(FunctionToolTip(key.code, blnFunction ? Legend::F : Legend::G)));
     connect(
         label, &ctlLabel::mouseDown, this,
