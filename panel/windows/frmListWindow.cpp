@@ -19,9 +19,9 @@ constexpr int Margin = 6;
 }  // namespace
 
 frmListWindow::frmListWindow(frmOrvane& main, const QString& strName)
-    : frmSideWindow(QString::fromLatin1(ProductName) + QStringLiteral(" - ") + strName +
-                        QStringLiteral(" "),
-                    PanelWidth, PanelHeight, &main),
+    : frmSideWindow(
+          QString::fromLatin1(ProductName) + QStringLiteral(" - ") + strName + QStringLiteral(" "),
+          PanelWidth, PanelHeight, &main),
       window(main),
       strDialogFolder(QDir::currentPath()) {
     // Opened from the panel menu or the Options window, it leaves the keyboard with the

@@ -27,8 +27,6 @@ namespace {
 // waiting; a listing file has the same bound.
 constexpr qsizetype ClipboardLimit = 1024 * 1024;
 
-constexpr int Margin = 6;
-
 std::string Encoded(const QString& strFile) {
     return QFile::encodeName(strFile).toStdString();
 }
@@ -84,21 +82,9 @@ QPoint ProgramPlace(const QRect& mainFrame, int intMainClientHeight, const QRect
     return {x, intTop};
 }
 
-frmProgram::frmProgram(frmOrvane& main)
-    : frmSideWindow(QString::fromLatin1(ProductName) + QStringLiteral(" - Program "), PanelWidth,
-                    PanelHeight, &main),
-      window(main),
-      strDialogFolder(QDir::currentPath()) {
-    // Opened from the panel menu, it leaves the keyboard with the calculator.
-    setAttribute(Qt::WA_ShowWithoutActivating);
-
-    listing = new QListWidget(this);
+frmProgram::frmProgram(frmOrvane& main) : frmListWindow(main, QStringLiteral("Program")) {
+    listing = new QListWidget(this);  // no selection: only the counter marks a row
     listing->setFont(ListingFont());
-    listing->setSelectionMode(QAbstractItemView::NoSelection);  // only the counter marks a row
-    listing->setFocusPolicy(Qt::NoFocus);
-    listing->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    listing->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    listing->setUniformItemSizes(true);
 
     exportButton = new QPushButton(QStringLiteral("Export\u2026"), this);
     importButton = new QPushButton(QStringLiteral("Import\u2026"), this);
@@ -114,16 +100,7 @@ frmProgram::frmProgram(frmOrvane& main)
     buttons->addWidget(importButton, 0, 1);
     buttons->addWidget(copyButton, 1, 0);
     buttons->addWidget(pasteButton, 1, 1);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(Margin, Margin, Margin, Margin);
-    layout->addWidget(listing, 1);
-    layout->addLayout(buttons);
-
-    // As high as the calculator, and wide enough for every line without a horizontal scroll.
-    const int intListWidth = WidestLine(QFontMetrics(listing->font())) +
-                             style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
-                             2 * listing->frameWidth() + 4 * Margin;
-    setFixedSize(std::max(width(), intListWidth + 2 * Margin), height());
+    Arrange(*listing, buttons, WidestLine(QFontMetrics(listing->font())));
 }
 
 // ---- The listing --------------------------------------------------------------------------
@@ -189,11 +166,6 @@ void frmProgram::Highlight(int intRow, bool blnOn) {
     item->setForeground(blnOn ? palette().highlightedText() : QBrush());
 }
 
-void frmProgram::Place(const std::vector<QRect>& taken) {
-    Settle(window, ProgramPlace(window.frameGeometry(), window.geometry().height(),
-                                ScreenArea(window), frameGeometry().size(), taken));
-}
-
 void frmProgram::showEvent(QShowEvent* event) {
     frmSideWindow::showEvent(event);
     // Keys pressed while the window was hidden did not reach it.
@@ -251,10 +223,6 @@ void frmProgram::PasteListing() {
 void frmProgram::Imported() {
     // The import's refresh of the side windows is skipped while the calculator is off.
     Update(window.engine());
-}
-
-void frmProgram::BackToPanel() {
-    if (window.isVisible()) window.activateWindow();
 }
 
 }  // namespace orvane

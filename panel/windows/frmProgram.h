@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "windows/frmStack.h"
+#include "windows/frmListWindow.h"
 
 namespace orvane {
 
@@ -42,7 +42,7 @@ class frmOrvane;
 QPoint ProgramPlace(const QRect& mainFrame, int intMainClientHeight, const QRect& screen,
                     const QSize& size, const std::vector<QRect>& taken);
 
-class frmProgram : public frmSideWindow {
+class frmProgram : public frmListWindow {
     Q_OBJECT
 
   public:
@@ -52,9 +52,6 @@ class frmProgram : public frmSideWindow {
     // step under the counter. It looks again a frame later, and every frame while a program
     // runs, so that the mark ends where SST or a run leaves the counter.
     void Refresh(const clsOrvane& engine);
-
-    // The first placement beside the main window, clear of the windows in `taken`.
-    void Place(const std::vector<QRect>& taken);
 
     // The four commands, as the buttons carry them out. Import and Paste change the program
     // only when the whole listing reads; Export and Import do nothing when the dialog is
@@ -90,10 +87,7 @@ class frmProgram : public frmSideWindow {
     void Highlight(int intRow, bool blnOn);
     // After a listing has been read in: this window follows it.
     void Imported();
-    // Hands the keyboard back to the calculator after a command.
-    void BackToPanel();
 
-    frmOrvane& window;
     QListWidget* listing = nullptr;
     QPushButton* exportButton = nullptr;
     QPushButton* importButton = nullptr;
@@ -109,7 +103,6 @@ class frmProgram : public frmSideWindow {
     int intMarkedRow = -1;
     int16_t intMarkedCounter = -1;  // the counter the mark was last set for
     int intRebuilds = 0;
-    QString strDialogFolder;
 };
 
 }  // namespace orvane

@@ -22,8 +22,6 @@ namespace orvane {
 
 namespace {
 
-constexpr int Margin = 6;
-
 QFont TapeFont() {
     QFont font(QStringLiteral("DejaVu Sans Mono"));
     font.setStyleHint(QFont::TypeWriter);
@@ -34,25 +32,11 @@ QFont TapeFont() {
 }  // namespace
 
 frmTrace::frmTrace(frmOrvane& main)
-    : frmSideWindow(QString::fromLatin1(ProductName) + QStringLiteral(" - Trace "), PanelWidth,
-                    PanelHeight, &main),
-      window(main),
-      tape(main.keys().tape()),
-      strDialogFolder(QDir::currentPath()) {
-    // Opened by the Options window or the panel menu, it leaves the keyboard with the
-    // calculator.
-    setAttribute(Qt::WA_ShowWithoutActivating);
-
+    : frmListWindow(main, QStringLiteral("Trace")), tape(main.keys().tape()) {
     model = new clsTapeRows(tape, this);
     list = new QListView(this);
     list->setModel(model);
     list->setFont(TapeFont());
-    list->setSelectionMode(QAbstractItemView::NoSelection);
-    list->setFocusPolicy(Qt::NoFocus);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    // Every row is as high as the first: 10,000 rows lay out without measuring each.
-    list->setUniformItemSizes(true);
 
     copyButton = new QPushButton(QStringLiteral("Copy"), this);
     saveButton = new QPushButton(QStringLiteral("Save As\u2026"), this);
@@ -65,20 +49,12 @@ frmTrace::frmTrace(frmOrvane& main)
     buttons->addWidget(copyButton);
     buttons->addWidget(saveButton);
     buttons->addWidget(clearButton);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(Margin, Margin, Margin, Margin);
-    layout->addWidget(list, 1);
-    layout->addLayout(buttons);
+    Arrange(*list, buttons,
+            QFontMetrics(list->font())
+                .horizontalAdvance(QString(static_cast<qsizetype>(clsTape::Width()), QChar('0'))));
 
     frame.setSingleShot(true);
     connect(&frame, &QTimer::timeout, this, &frmTrace::Batch);
-
-    // As high as the calculator, and wide enough for a line without a horizontal scroll.
-    const QFontMetrics metrics(list->font());
-    const int intListWidth =
-        metrics.horizontalAdvance(QString(static_cast<qsizetype>(clsTape::Width()), QChar('0'))) +
-        style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * list->frameWidth() + 4 * Margin;
-    setFixedSize(std::max(width(), intListWidth + 2 * Margin), height());
 }
 
 int frmTrace::rows() const {
@@ -114,11 +90,6 @@ void frmTrace::Batch() {
     ++intBatches;
 }
 
-void frmTrace::Place(const std::vector<QRect>& taken) {
-    Settle(window, ProgramPlace(window.frameGeometry(), window.geometry().height(),
-                                ScreenArea(window), frameGeometry().size(), taken));
-}
-
 void frmTrace::showEvent(QShowEvent* event) {
     frmSideWindow::showEvent(event);
     // Lines that came while the window was hidden did not reach it.
@@ -147,10 +118,6 @@ void frmTrace::ClearTape() {
     tape.Clear();
     Batch();
     BackToPanel();
-}
-
-void frmTrace::BackToPanel() {
-    if (window.isVisible()) window.activateWindow();
 }
 
 }  // namespace orvane

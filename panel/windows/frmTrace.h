@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "windows/frmStack.h"
+#include "windows/frmListWindow.h"
 
 namespace orvane {
 
@@ -29,7 +29,7 @@ class clsTape;
 class clsTapeRows;
 class frmOrvane;
 
-class frmTrace : public frmSideWindow {
+class frmTrace : public frmListWindow {
     Q_OBJECT
 
   public:
@@ -41,9 +41,6 @@ class frmTrace : public frmSideWindow {
     // The lines the tape has taken since the list last looked go to it now, or at the end of
     // the frame when the list took some less than a frame ago.
     void Refresh();
-
-    // The first placement beside the main window, clear of the windows in `taken`.
-    void Place(const std::vector<QRect>& taken);
 
     // The three commands, as the buttons carry them out. Saving does nothing when the dialog
     // is cancelled; a file that cannot be written is reported in the calculator's error box.
@@ -66,9 +63,7 @@ class frmTrace : public frmSideWindow {
 
   private:
     void Batch();
-    void BackToPanel();
 
-    frmOrvane& window;
     clsTape& tape;
     clsTapeRows* model = nullptr;
     QListView* list = nullptr;
@@ -78,7 +73,6 @@ class frmTrace : public frmSideWindow {
     QTimer frame;
     QElapsedTimer sinceBatch;
     int intBatches = 0;
-    QString strDialogFolder;
 };
 
 }  // namespace orvane
