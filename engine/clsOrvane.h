@@ -330,6 +330,12 @@ class clsOrvane {
     // ASIN and ACOS: an argument beyond 1 is refused.
     int16_t InverseTrig(double (*arc)(double x));
 
+    // Number entry (entry.cpp): `read` of the point and of a digit, and backspace during an
+    // entry.
+    void AddPoint(char point);
+    void AddDigit(char digit, char point);
+    void TakeBackDigit();
+
     // State and card files (statefile.cpp).
     bool RestoreFile(std::string& strFile, class clsIniFile& file);  // without the ending
     bool RestoreContents(const class clsIniFile& file, const std::string& strKind);
@@ -338,7 +344,6 @@ class clsOrvane {
     bool IsStateFile(const std::string& strFile) const;
     std::string BackupText(const std::string& strKind, const FileKeys& programKeys,
                            const FileKeys& machineKeys = {}) const;
-    void TakeBackDigit();  // backspace during number entry
     // The sections of BackupText.
     void WriteMachine(class clsIniFile& file, const FileKeys& machineKeys) const;
     void WriteRegisters(class clsIniFile& file, bool blnCard) const;
