@@ -41,8 +41,11 @@ void RunFromA(benchmark::State& state, clsBenchMachine& machine, Check check) {
                                       static_cast<double>(std::max<int64_t>(state.iterations(), 1));
 }
 
+// The second argument, "tape", puts every step on the trace tape, which keeps its newest
+// lines.
 void BM_RunLoop(benchmark::State& state) {
     clsBenchMachine machine;
+    machine.keys.taping(state.range(1) != 0);
     const int count = static_cast<int>(state.range(0));
     if (!machine.ImportText(LoopListing(count))) {
         state.SkipWithError("the loop listing does not read");
@@ -52,11 +55,15 @@ void BM_RunLoop(benchmark::State& state) {
         return engine.error() == 0 && engine.stackValue(0) == count;
     });
 }
-BENCHMARK(BM_RunLoop)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunLoop)
+    ->ArgNames({"count", "tape"})
+    ->ArgsProduct({{10000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
-// Eight queens: X ends with 876, the positions tried.
+// Eight queens: X ends with 876, the positions tried; the argument "tape" as above.
 void BM_RunQueens(benchmark::State& state) {
     clsBenchMachine machine;
+    machine.keys.taping(state.range(0) != 0);
     if (!machine.LoadCard("queens.crd")) {
         state.SkipWithError("queens.crd does not load");
         return;
@@ -65,35 +72,7 @@ void BM_RunQueens(benchmark::State& state) {
         return engine.error() == 0 && engine.stackValue(0) == 876;
     });
 }
-BENCHMARK(BM_RunQueens)->Unit(benchmark::kMillisecond);
-
-// The same two with every step going on the trace tape, which keeps its newest lines.
-void BM_RunLoopTaped(benchmark::State& state) {
-    clsBenchMachine machine;
-    machine.keys.taping(true);
-    const int count = static_cast<int>(state.range(0));
-    if (!machine.ImportText(LoopListing(count))) {
-        state.SkipWithError("the loop listing does not read");
-        return;
-    }
-    RunFromA(state, machine, [count](const clsOrvane& engine) {
-        return engine.error() == 0 && engine.stackValue(0) == count;
-    });
-}
-BENCHMARK(BM_RunLoopTaped)->Arg(10000)->Unit(benchmark::kMillisecond);
-
-void BM_RunQueensTaped(benchmark::State& state) {
-    clsBenchMachine machine;
-    machine.keys.taping(true);
-    if (!machine.LoadCard("queens.crd")) {
-        state.SkipWithError("queens.crd does not load");
-        return;
-    }
-    RunFromA(state, machine, [](const clsOrvane& engine) {
-        return engine.error() == 0 && engine.stackValue(0) == 876;
-    });
-}
-BENCHMARK(BM_RunQueensTaped)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RunQueens)->ArgName("tape")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The accuracy-and-speed loop: X ends near 2500; its distance from 2500 is the error that
 // 2499 passes through six functions gathered.

@@ -22,42 +22,40 @@ namespace {
 // +9.99999999999e99.
 constexpr double Overflow = 1e100;
 
-enum class Operation { add, subtract, multiply, divide };
-
 // The machine's overflow tests. Sums and differences are tested on the result; products and
 // quotients on the decimal orders of the operands, which is cheaper and stays within range
 // for any operands the machine can hold, at the price of calling a few results overflow
 // that would just fit (1 x 9e99).
-bool Overflows(Operation operation, double a, double b) {
+bool Overflows(ArithmeticOp operation, double a, double b) {
     // Operands well inside the range cannot overflow, and the decimal orders cost a loop.
     constexpr double Safe = 1e48;
     const double x = std::fabs(a);
     const double y = std::fabs(b);
-    if (x < Safe && y < Safe && (operation != Operation::divide || y == 0 || y > 1 / Safe)) {
+    if (x < Safe && y < Safe && (operation != ArithmeticOp::divide || y == 0 || y > 1 / Safe)) {
         return false;
     }
     switch (operation) {
-        case Operation::add:
+        case ArithmeticOp::add:
             return DecimalExponent(a + b) > 100;
-        case Operation::subtract:
+        case ArithmeticOp::subtract:
             return DecimalExponent(a - b) > 100;
-        case Operation::multiply:
+        case ArithmeticOp::multiply:
             return DecimalExponent(a) + DecimalExponent(b) > 100;
-        case Operation::divide:
+        case ArithmeticOp::divide:
             return DecimalExponent(a) - DecimalExponent(b) > 100;
     }
     return false;
 }
 
-double Combine(Operation operation, double a, double b) {
+double Combine(ArithmeticOp operation, double a, double b) {
     switch (operation) {
-        case Operation::add:
+        case ArithmeticOp::add:
             return a + b;
-        case Operation::subtract:
+        case ArithmeticOp::subtract:
             return a - b;
-        case Operation::multiply:
+        case ArithmeticOp::multiply:
             return a * b;
-        case Operation::divide:
+        case ArithmeticOp::divide:
             return a / b;
     }
     return 0;
@@ -80,47 +78,40 @@ bool IsWhole(double value) {
 namespace {
 
 // Y op X with the overflow replacement, rounded: the new X of a stack operation.
-double StackResult(Operation operation, double y, double x) {
+double StackResult(ArithmeticOp operation, double y, double x) {
     const double result = Overflows(operation, y, x) ? Overflow : Combine(operation, y, x);
     return RoundKept(result, 12);
 }
 
 }  // namespace
 
-int16_t clsOrvane::add() {
+// Y op X into X; division by zero is refused and changes nothing.
+int16_t clsOrvane::Binary(ArithmeticOp operation) {
     if (programMode) return 0;
-    lastX = stackX;
-    DropStack(StackResult(Operation::add, stackY, stackX));
-    EndOperation();
-    return 0;
-}
-
-int16_t clsOrvane::subtract() {
-    if (programMode) return 0;
-    lastX = stackX;
-    DropStack(StackResult(Operation::subtract, stackY, stackX));
-    EndOperation();
-    return 0;
-}
-
-int16_t clsOrvane::multiply() {
-    if (programMode) return 0;
-    lastX = stackX;
-    DropStack(StackResult(Operation::multiply, stackY, stackX));
-    EndOperation();
-    return 0;
-}
-
-int16_t clsOrvane::divide() {
-    if (programMode) return 0;
-    if (stackX == 0) {
+    if (operation == ArithmeticOp::divide && stackX == 0) {
         intError = errMath;
     } else {
         lastX = stackX;
-        DropStack(StackResult(Operation::divide, stackY, stackX));
+        DropStack(StackResult(operation, stackY, stackX));
     }
     EndOperation();
     return 0;
+}
+
+int16_t clsOrvane::add() {
+    return Binary(ArithmeticOp::add);
+}
+
+int16_t clsOrvane::subtract() {
+    return Binary(ArithmeticOp::subtract);
+}
+
+int16_t clsOrvane::multiply() {
+    return Binary(ArithmeticOp::multiply);
+}
+
+int16_t clsOrvane::divide() {
+    return Binary(ArithmeticOp::divide);
 }
 
 // ---- STO+, STO-, STOx, STO/ -----------------------------------------------------------
@@ -129,7 +120,7 @@ namespace {
 
 // Register = register op x, unless the number is bad or the result would not fit; returns
 // the error code, 0 when the register was changed. The stack and LAST X are never touched.
-int16_t UpdateRegister(Operation operation, std::vector<double>& registers, bool valid,
+int16_t UpdateRegister(ArithmeticOp operation, std::vector<double>& registers, bool valid,
                        double number, double x) {
     if (!valid) return errRegister;
     double& value = registers[RegisterSlot(number)];
@@ -140,44 +131,34 @@ int16_t UpdateRegister(Operation operation, std::vector<double>& registers, bool
 
 }  // namespace
 
-int16_t clsOrvane::add(double varRegister) {
-    if (programMode) return 0;
-    const int16_t code = UpdateRegister(Operation::add, dataRegisters, ValidRegister(varRegister),
-                                        varRegister, stackX);
-    if (code != 0) intError = code;
-    EndOperation();
-    return 0;
-}
-
-int16_t clsOrvane::subtract(double varRegister) {
-    if (programMode) return 0;
-    const int16_t code = UpdateRegister(Operation::subtract, dataRegisters,
-                                        ValidRegister(varRegister), varRegister, stackX);
-    if (code != 0) intError = code;
-    EndOperation();
-    return 0;
-}
-
-int16_t clsOrvane::multiply(double varRegister) {
-    if (programMode) return 0;
-    const int16_t code = UpdateRegister(Operation::multiply, dataRegisters,
-                                        ValidRegister(varRegister), varRegister, stackX);
-    if (code != 0) intError = code;
-    EndOperation();
-    return 0;
-}
-
-int16_t clsOrvane::divide(double varRegister) {
+// Register op X into the register; X, the rest of the stack and LAST X stay.
+int16_t clsOrvane::Binary(ArithmeticOp operation, double varRegister) {
     if (programMode) return 0;
     // Division by zero is reported before the register number is looked at.
     int16_t code = errMath;
-    if (stackX != 0) {
-        code = UpdateRegister(Operation::divide, dataRegisters, ValidRegister(varRegister),
-                              varRegister, stackX);
+    if (operation != ArithmeticOp::divide || stackX != 0) {
+        code = UpdateRegister(operation, dataRegisters, ValidRegister(varRegister), varRegister,
+                              stackX);
     }
     if (code != 0) intError = code;
     EndOperation();
     return 0;
+}
+
+int16_t clsOrvane::add(double varRegister) {
+    return Binary(ArithmeticOp::add, varRegister);
+}
+
+int16_t clsOrvane::subtract(double varRegister) {
+    return Binary(ArithmeticOp::subtract, varRegister);
+}
+
+int16_t clsOrvane::multiply(double varRegister) {
+    return Binary(ArithmeticOp::multiply, varRegister);
+}
+
+int16_t clsOrvane::divide(double varRegister) {
+    return Binary(ArithmeticOp::divide, varRegister);
 }
 
 // ---- One-number functions -------------------------------------------------------------

@@ -33,6 +33,9 @@ enum : int16_t {
     errStep = 5,
 };
 
+// The four operations of the arithmetic keys, on the stack and on a storage register.
+enum class ArithmeticOp : uint8_t { add, subtract, multiply, divide };
+
 // The product name that every state, card and program file begins with.
 inline constexpr const char* ProductName = "Orvane";
 
@@ -327,8 +330,18 @@ class clsOrvane {
     // `accepts` refuses is an error and changes nothing.
     int16_t Unary(double (*result)(const clsOrvane& engine, double x),
                   bool (*accepts)(double x) = nullptr);
+    // The arithmetic keys: Y op X into X (LAST X keeps X), and STO+ to STO/ on a register
+    // (the stack stays). A refused operation is an error and changes no number.
+    int16_t Binary(ArithmeticOp operation);
+    int16_t Binary(ArithmeticOp operation, double varRegister);
     // ASIN and ACOS: an argument beyond 1 is refused.
     int16_t InverseTrig(double (*arc)(double x));
+
+    // Number entry (entry.cpp): `read` of the point and of a digit, and backspace during an
+    // entry.
+    void AddPoint(char point);
+    void AddDigit(char digit, char point);
+    void TakeBackDigit();
 
     // State and card files (statefile.cpp).
     bool RestoreFile(std::string& strFile, class clsIniFile& file);  // without the ending
@@ -338,7 +351,6 @@ class clsOrvane {
     bool IsStateFile(const std::string& strFile) const;
     std::string BackupText(const std::string& strKind, const FileKeys& programKeys,
                            const FileKeys& machineKeys = {}) const;
-    void TakeBackDigit();  // backspace during number entry
     // The sections of BackupText.
     void WriteMachine(class clsIniFile& file, const FileKeys& machineKeys) const;
     void WriteRegisters(class clsIniFile& file, bool blnCard) const;

@@ -94,35 +94,9 @@ int16_t clsOrvane::read(const std::string& strDigit) {
 
     if (blnStackLift && !blnExponentEntry) LiftStack();
     if (isPoint) {
-        if (!blnNumberEntry) {
-            strEntryText = {' ', '0', point};
-            strExponentText.clear();
-        }
-        blnPointEntered = true;
-        blnStackLift = false;
-        blnNumberEntry = true;
+        AddPoint(point);
     } else {
-        const char digit = key[0];
-        if (!blnNumberEntry) {
-            strEntryText = {' ', point};
-            strExponentText.clear();
-        }
-        if (blnExponentEntry) {
-            // The exponent keeps the last two digits typed.
-            if (strExponentText.size() != 3) strExponentText = "+00";
-            strExponentText = {strExponentText[0], strExponentText[2], digit};
-        } else if (EntryDigits(strEntryText, point) < displayWidth) {
-            if (blnPointEntered) {
-                strEntryText.push_back(digit);
-            } else if (blnFormatted) {
-                strEntryText = IntegerEntry(*this, strEntryText[0],
-                                            IntegerDigits(strEntryText, point) + digit);
-            } else {
-                strEntryText.insert(strEntryText.size() - 1, 1, digit);
-            }
-            blnStackLift = false;
-            blnNumberEntry = true;
-        }
+        AddDigit(key[0], point);
     }
     stackX = EntryValue();
     // A number the machine cannot hold ends the entry; the display shows it at its limit.
@@ -131,6 +105,41 @@ int16_t clsOrvane::read(const std::string& strDigit) {
         EndEntry();
     }
     return 0;
+}
+
+// The point starts an entry as "0." or goes on the one being keyed.
+void clsOrvane::AddPoint(char point) {
+    if (!blnNumberEntry) {
+        strEntryText = {' ', '0', point};
+        strExponentText.clear();
+    }
+    blnPointEntered = true;
+    blnStackLift = false;
+    blnNumberEntry = true;
+}
+
+// A digit goes on the exponent or, while the display has room, on the mantissa.
+void clsOrvane::AddDigit(char digit, char point) {
+    if (!blnNumberEntry) {
+        strEntryText = {' ', point};
+        strExponentText.clear();
+    }
+    if (blnExponentEntry) {
+        // The exponent keeps the last two digits typed.
+        if (strExponentText.size() != 3) strExponentText = "+00";
+        strExponentText = {strExponentText[0], strExponentText[2], digit};
+    } else if (EntryDigits(strEntryText, point) < displayWidth) {
+        if (blnPointEntered) {
+            strEntryText.push_back(digit);
+        } else if (blnFormatted) {
+            strEntryText =
+                IntegerEntry(*this, strEntryText[0], IntegerDigits(strEntryText, point) + digit);
+        } else {
+            strEntryText.insert(strEntryText.size() - 1, 1, digit);
+        }
+        blnStackLift = false;
+        blnNumberEntry = true;
+    }
 }
 
 int16_t clsOrvane::eex() {

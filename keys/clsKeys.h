@@ -175,6 +175,16 @@ class clsKeys {
     void Show(const std::string& strText);
     void EmptyStepAsStop();
 
+    // The runner (runner.cpp): RunProgram's run from the starting key's release to the
+    // stop, one step of it, the running animation between steps, and the ending of every
+    // RunProgram, also one refused.
+    void RunSteps();
+    bool Running() const;
+    void RunStep();
+    bool LimitStop();  // the step limit reached: true when it stopped the run
+    void ShowRunning(int16_t& intFrame);
+    void EndRun();
+
     // The trace tape (tracing.cpp).
     void TapeKey(const Instruction& entry);
     void TapeGoto(int intStep);

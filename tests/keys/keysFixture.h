@@ -15,6 +15,7 @@
 #include "clsKeys.h"
 #include "clsOrvane.h"
 #include "clsVirtualHost.h"
+#include "engine/storedProgram.h"
 #include "modNumber.h"
 
 namespace orvane {
@@ -59,14 +60,7 @@ class KeysTest : public ::testing::Test {
             Click(static_cast<int16_t>(std::stoi(strGroup)));
     }
     // Stores the steps from step 001 on, then goes back to RUN mode on step 000.
-    void Program(std::initializer_list<const char*> steps) {
-        engine.run(false);
-        engine.counter(0);
-        for (const char* strStep : steps)
-            engine.ins(strStep);
-        engine.run(true);
-        engine.counter(0);
-    }
+    void Program(std::initializer_list<const char*> steps) { StoreSteps(engine, steps); }
     double X() const { return engine.stackValue(0); }
     double Register(int16_t n) const { return engine.registerValue(n); }
 

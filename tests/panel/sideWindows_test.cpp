@@ -20,6 +20,7 @@
 #include "clsKeys.h"
 #include "clsOrvane.h"
 #include "clsVirtualHost.h"
+#include "engine/storedProgram.h"
 #include "modNumber.h"
 #include "qtApplication.h"
 #include "windows/frmOptions.h"
@@ -184,14 +185,7 @@ class SideWindows : public ::testing::Test {
     // One click on key n: pressed now and released at the first yield after the press.
     void Click(int16_t intCode) { keys.Click(intCode); }
     // Stores the steps from step 001 on, then goes back to RUN mode on step 000.
-    void Program(std::initializer_list<const char*> steps) {
-        engine.run(false);
-        engine.counter(0);
-        for (const char* strStep : steps)
-            engine.ins(strStep);
-        engine.run(true);
-        engine.counter(0);
-    }
+    void Program(std::initializer_list<const char*> steps) { testing::StoreSteps(engine, steps); }
     // Ticks the boxes and applies them as the Options command does after "&Ok".
     void Choose(bool blnStack, bool blnRegisters) {
         options.ctlDisplay(0)->setChecked(blnStack);
