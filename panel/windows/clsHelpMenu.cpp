@@ -17,21 +17,21 @@ clsHelpMenu::clsHelpMenu(frmOrvane& main, QString strProgramFolder, QString strD
     if (strPrograms.isEmpty()) strPrograms = DocumentFolder(QStringLiteral("programs"));
     if (strDocuments.isEmpty()) strDocuments = DocumentFolder(QStringLiteral("docs"));
 
-    examplesMenu = new QMenu(QStringLiteral("E&xamples"), &main);
-    connect(examplesMenu, &QMenu::aboutToShow, this, &clsHelpMenu::ListExamples);
-    main.AddMenuItem(examplesMenu->menuAction());
+    mnuExamples = new QMenu(QStringLiteral("E&xamples"), &main);
+    connect(mnuExamples, &QMenu::aboutToShow, this, &clsHelpMenu::ListExamples);
+    main.AddMenuItem(mnuExamples->menuAction());
     ListExamples();
 
-    guideItem = new QAction(QStringLiteral("&Guide"), this);
-    guideItem->setShortcut(QKeySequence(Qt::Key_F1));
-    guideItem->setShortcutContext(Qt::WindowShortcut);
-    connect(guideItem, &QAction::triggered, this, &clsHelpMenu::ShowGuide);
-    main.AddMenuItem(guideItem);
-    main.addAction(guideItem);  // F1 works with the menu closed
+    mnuGuide = new QAction(QStringLiteral("&Guide"), this);
+    mnuGuide->setShortcut(QKeySequence(Qt::Key_F1));
+    mnuGuide->setShortcutContext(Qt::WindowShortcut);
+    connect(mnuGuide, &QAction::triggered, this, &clsHelpMenu::ShowGuide);
+    main.AddMenuItem(mnuGuide);
+    main.addAction(mnuGuide);  // F1 works with the menu closed
 }
 
 void clsHelpMenu::ListExamples() {
-    examplesMenu->clear();
+    mnuExamples->clear();
     programs = strPrograms.isEmpty()
                    ? std::vector<ExampleProgram>()
                    : ExamplePrograms(QFile::encodeName(strPrograms).toStdString());
@@ -39,9 +39,9 @@ void clsHelpMenu::ListExamples() {
         // "&" would mark a shortcut letter.
         QString strTitle = QString::fromUtf8(programs[n].strTitle.c_str());
         strTitle.replace(QLatin1Char('&'), QLatin1String("&&"));
-        examplesMenu->addAction(strTitle, this, [this, n] { LoadExample(n); });
+        mnuExamples->addAction(strTitle, this, [this, n] { LoadExample(n); });
     }
-    examplesMenu->menuAction()->setEnabled(!programs.empty());
+    mnuExamples->menuAction()->setEnabled(!programs.empty());
 }
 
 void clsHelpMenu::LoadExample(std::size_t intProgram) {

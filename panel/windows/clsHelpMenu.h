@@ -26,8 +26,8 @@ class clsHelpMenu : public QObject {
     explicit clsHelpMenu(frmOrvane& main, QString strProgramFolder = {},
                          QString strDocumentFolder = {});
 
-    QMenu& mnuExamples() { return *examplesMenu; }
-    QAction* mnuGuide() const { return guideItem; }
+    QMenu* mnuExamples = nullptr;
+    QAction* mnuGuide = nullptr;
     // The guide's window, made when first shown.
     frmGuide* guide() const { return guideWindow; }
 
@@ -40,8 +40,6 @@ class clsHelpMenu : public QObject {
     frmOrvane& window;
     QString strPrograms;
     QString strDocuments;
-    QMenu* examplesMenu = nullptr;
-    QAction* guideItem = nullptr;
     frmGuide* guideWindow = nullptr;
     std::vector<ExampleProgram> programs;
 };

@@ -20,12 +20,12 @@ clsPanelWindows::clsPanelWindows(frmOrvane& main)
 
     // The item is the program window's: it comes with it, before "&Exit", and the indices of
     // the menu's own items stay as they are.
-    programItem = new QAction(QStringLiteral("&Program"), this);
-    main.AddMenuItem(programItem);
-    connect(programItem, &QAction::triggered, this, &clsPanelWindows::Program);
-    traceItem = new QAction(QStringLiteral("&Trace"), this);
-    main.AddMenuItem(traceItem);
-    connect(traceItem, &QAction::triggered, this, [this] { Trace(true); });
+    mnuProgram = new QAction(QStringLiteral("&Program"), this);
+    main.AddMenuItem(mnuProgram);
+    connect(mnuProgram, &QAction::triggered, this, &clsPanelWindows::Program);
+    mnuTrace = new QAction(QStringLiteral("&Trace"), this);
+    main.AddMenuItem(mnuTrace);
+    connect(mnuTrace, &QAction::triggered, this, [this] { Trace(true); });
     main.SideWindows(this);
 }
 
@@ -83,7 +83,7 @@ void clsPanelWindows::Options() {
     frmOptions& shown = options();
     shown.ShowPanelSettings(window.engine().continuous(), window.PanelSize(),
                             window.PanelSizeFixed());
-    shown.ctlDebug()->setChecked(window.keys().trace());
+    shown.ctlDebug->setChecked(window.keys().trace());
     shown.Command(window.keys(), window);
     if (!window.Closing()) Trace(shown.traceWanted());
 }
@@ -104,7 +104,7 @@ void clsPanelWindows::Trace(bool blnOn) {
     clsKeys& keys = window.keys();
     keys.trace(blnOn);
     keys.taping(blnOn);
-    if (optionsWindow) optionsWindow->ctlDebug()->setChecked(blnOn);
+    if (optionsWindow) optionsWindow->ctlDebug->setChecked(blnOn);
     if (!blnOn) {
         if (traceWindow) traceWindow->hide();
         return;

@@ -57,8 +57,8 @@ class clsPanelWindows : public QObject, public clsSideWindows {
     frmOptions& options();
     frmProgram& program();
     frmTrace& trace();
-    QAction* mnuProgram() const { return programItem; }
-    QAction* mnuTrace() const { return traceItem; }
+    QAction* mnuProgram = nullptr;
+    QAction* mnuTrace = nullptr;
 
   private:
     void BuildSideWindows();
@@ -72,8 +72,6 @@ class clsPanelWindows : public QObject, public clsSideWindows {
     frmOptions* optionsWindow = nullptr;
     frmProgram* programWindow = nullptr;
     frmTrace* traceWindow = nullptr;
-    QAction* programItem = nullptr;
-    QAction* traceItem = nullptr;
     bool blnProgramAway = false;  // hidden with the main window, to come back with it
 };
 

@@ -69,27 +69,27 @@ frmAbout::frmAbout(const SystemInfo& info, const QIcon& icon, QWidget* parent) :
 
     const QString texts[] = {info.strName, SystemVersionLine(info), ProgramVersionLine(),
                              QString()};
-    for (size_t n = 0; n < lines.size(); ++n) {
-        lines[n] = new QLabel(texts[n].trimmed(), this);
-        lines[n]->setWordWrap(true);
-        lines[n]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        PlaceTwips(*lines[n], 1200, LineTops[n], 3795, 255);
+    for (size_t n = 0; n < lblLines.size(); ++n) {
+        lblLines[n] = new QLabel(texts[n].trimmed(), this);
+        lblLines[n]->setWordWrap(true);
+        lblLines[n]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        PlaceTwips(*lblLines[n], 1200, LineTops[n], 3795, 255);
     }
 
     auto* frmBar = new QFrame(this);
     frmBar->setFrameStyle(QFrame::HLine | QFrame::Sunken);
     PlaceTwips(*frmBar, 1140, 1380, 3915, 30);
 
-    memory[0] = new QLabel(QStringLiteral("Memory Available to ") + info.strName + u':', this);
-    memory[1] = new QLabel(MemoryText(info.intMemory), this);
-    PlaceTwips(*memory[0], 1200, 1560, 2595, 195);
-    PlaceTwips(*memory[1], 3900, 1560, 1095, 195);
-    FitMemoryLabels(*memory[0], *memory[1]);
+    lblMemory[0] = new QLabel(QStringLiteral("Memory Available to ") + info.strName + u':', this);
+    lblMemory[1] = new QLabel(MemoryText(info.intMemory), this);
+    PlaceTwips(*lblMemory[0], 1200, 1560, 2595, 195);
+    PlaceTwips(*lblMemory[1], 3900, 1560, 1095, 195);
+    FitMemoryLabels(*lblMemory[0], *lblMemory[1]);
 
-    ok = new QPushButton(QStringLiteral("&Ok"), this);
-    PlaceTwips(*ok, 3840, 2280, 1095, 315);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    cmdOK = new QPushButton(QStringLiteral("&Ok"), this);
+    PlaceTwips(*cmdOK, 3840, 2280, 1095, 315);
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     CentreOnScreen(*this);
 }

@@ -36,14 +36,13 @@ class frmAbout : public QDialog {
 
     // Line 0 the system's name, 1 its version, 2 the program's version, 3 the rights notice
     // (empty); memory 0 "Memory Available to ...:", 1 the size.
-    const QLabel& lblSystemType(int intLine) const { return *lines.at(intLine); }
-    const QLabel& lblAboutMemory(int intPart) const { return *memory.at(intPart); }
-    QPushButton* cmdOK() const { return ok; }
+    const QLabel& lblSystemType(int intLine) const { return *lblLines.at(intLine); }
+    const QLabel& lblAboutMemory(int intPart) const { return *lblMemory.at(intPart); }
+    QPushButton* cmdOK = nullptr;
 
   private:
-    std::array<QLabel*, 4> lines{};
-    std::array<QLabel*, 2> memory{};
-    QPushButton* ok = nullptr;
+    std::array<QLabel*, 4> lblLines{};
+    std::array<QLabel*, 2> lblMemory{};
 };
 
 }  // namespace orvane

@@ -25,77 +25,79 @@ frmOptions::frmOptions(frmStack& stackWindow, frmRegisters& registersWindow, QWi
     SetUpDialog(*this, QString::fromLatin1(ProductName) + QStringLiteral(" - Options "), 5100,
                 3705);
 
-    frames[0] = new QGroupBox(QStringLiteral("Speed"), this);
-    PlaceTwips(*frames[0], 135, 120, 2362, 1980);
+    fraFrames[0] = new QGroupBox(QStringLiteral("Speed"), this);
+    PlaceTwips(*fraFrames[0], 135, 120, 2362, 1980);
     // The empty note lies over the "Fast" button: made first, so that it lies below it, and
     // deaf to the mouse, so that a click on "Fast" reaches the button.
-    lblText = new QLabel(frames[0]);
+    lblText = new QLabel(fraFrames[0]);
     lblText->setWordWrap(true);
     lblText->setAttribute(Qt::WA_TransparentForMouseEvents);
     PlaceTwips(*lblText, 405, 945, 1755, 195);
-    for (size_t n = 0; n < speeds.size(); ++n) {
-        speeds[n] = new QRadioButton(QString::fromLatin1(SpeedNames[n]), frames[0]);
-        PlaceTwips(*speeds[n], 120, SpeedTops[n], 2000, 200);
+    for (size_t n = 0; n < optSpeeds.size(); ++n) {
+        optSpeeds[n] = new QRadioButton(QString::fromLatin1(SpeedNames[n]), fraFrames[0]);
+        PlaceTwips(*optSpeeds[n], 120, SpeedTops[n], 2000, 200);
     }
-    speeds[2]->setChecked(true);
+    optSpeeds[2]->setChecked(true);
 
-    frames[1] = new QGroupBox(QStringLiteral("Display"), this);
-    PlaceTwips(*frames[1], 2640, 120, 2362, 1095);
-    displays[0] = new QCheckBox(QStringLiteral("Show stack contents."), frames[1]);
-    PlaceTwips(*displays[0], 120, 338, 2200, 200);
-    displays[1] = new QCheckBox(QStringLiteral("Show memory registers."), frames[1]);
-    PlaceTwips(*displays[1], 120, 660, 2200, 200);
-    displays[0]->setChecked(stack.isVisible());
-    displays[1]->setChecked(registers.isVisible());
+    fraFrames[1] = new QGroupBox(QStringLiteral("Display"), this);
+    PlaceTwips(*fraFrames[1], 2640, 120, 2362, 1095);
+    chkDisplays[0] = new QCheckBox(QStringLiteral("Show stack contents."), fraFrames[1]);
+    PlaceTwips(*chkDisplays[0], 120, 338, 2200, 200);
+    chkDisplays[1] = new QCheckBox(QStringLiteral("Show memory registers."), fraFrames[1]);
+    PlaceTwips(*chkDisplays[1], 120, 660, 2200, 200);
+    chkDisplays[0]->setChecked(stack.isVisible());
+    chkDisplays[1]->setChecked(registers.isVisible());
 
-    frames[2] = new QGroupBox(QStringLiteral("Debug"), this);
-    PlaceTwips(*frames[2], 2640, 1320, 2362, 775);
-    debug = new QCheckBox(QStringLiteral("Trace program execution."), frames[2]);
-    PlaceTwips(*debug, 120, 338, 2200, 200);
+    fraFrames[2] = new QGroupBox(QStringLiteral("Debug"), this);
+    PlaceTwips(*fraFrames[2], 2640, 1320, 2362, 775);
+    ctlDebug = new QCheckBox(QStringLiteral("Trace program execution."), fraFrames[2]);
+    PlaceTwips(*ctlDebug, 120, 338, 2200, 200);
 
     BuildPanelFrame();
 
-    ok = new QPushButton(QStringLiteral("&Ok"), this);
-    PlaceTwips(*ok, 3840, 3180, 1095, 315);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QWidget::hide);
+    cmdOK = new QPushButton(QStringLiteral("&Ok"), this);
+    PlaceTwips(*cmdOK, 3840, 3180, 1095, 315);
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &QWidget::hide);
 
-    connect(&stack, &frmSideWindow::closedByUser, this, [this] { displays[0]->setChecked(false); });
+    connect(&stack, &frmSideWindow::closedByUser, this,
+            [this] { chkDisplays[0]->setChecked(false); });
     connect(&registers, &frmSideWindow::closedByUser, this,
-            [this] { displays[1]->setChecked(false); });
+            [this] { chkDisplays[1]->setChecked(false); });
 }
 
 void frmOptions::BuildPanelFrame() {
-    frames[3] = new QGroupBox(QStringLiteral("Panel"), this);
-    PlaceTwips(*frames[3], 135, 2200, 4867, 880);
-    continuous = new QCheckBox(
-        QStringLiteral("Keep memory when switched off or closed (continuous memory)"), frames[3]);
-    PlaceTwips(*continuous, 120, 300, 4650, 200);
-    lblSize = new QLabel(QStringLiteral("&Size:"), frames[3]);
+    fraFrames[3] = new QGroupBox(QStringLiteral("Panel"), this);
+    PlaceTwips(*fraFrames[3], 135, 2200, 4867, 880);
+    ctlContinuous = new QCheckBox(
+        QStringLiteral("Keep memory when switched off or closed (continuous memory)"),
+        fraFrames[3]);
+    PlaceTwips(*ctlContinuous, 120, 300, 4650, 200);
+    lblSize = new QLabel(QStringLiteral("&Size:"), fraFrames[3]);
     PlaceTwips(*lblSize, 120, 560, 900, 240);
-    size = new QComboBox(frames[3]);
+    cboSize = new QComboBox(fraFrames[3]);
     for (int16_t intSize : PanelSizes)
-        size->addItem(QString::number(intSize) + QStringLiteral(" %"), intSize);
-    PlaceTwips(*size, 1050, 520, 1300, 300);
-    lblSize->setBuddy(size);
-    connect(continuous, &QCheckBox::toggled, this, &frmOptions::continuousChosen);
-    connect(size, &QComboBox::activated, this, [this](int intIndex) {
-        emit sizeChosen(static_cast<int16_t>(size->itemData(intIndex).toInt()));
+        cboSize->addItem(QString::number(intSize) + QStringLiteral(" %"), intSize);
+    PlaceTwips(*cboSize, 1050, 520, 1300, 300);
+    lblSize->setBuddy(cboSize);
+    connect(ctlContinuous, &QCheckBox::toggled, this, &frmOptions::continuousChosen);
+    connect(cboSize, &QComboBox::activated, this, [this](int intIndex) {
+        emit sizeChosen(static_cast<int16_t>(cboSize->itemData(intIndex).toInt()));
     });
 }
 
 void frmOptions::ShowPanelSettings(bool blnContinuous, int16_t intSize, bool blnSizeFixed) {
-    const QSignalBlocker quiet(continuous);
-    continuous->setChecked(blnContinuous);
-    size->setCurrentIndex(std::max(0, size->findData(intSize)));
-    size->setEnabled(!blnSizeFixed);
+    const QSignalBlocker quiet(ctlContinuous);
+    ctlContinuous->setChecked(blnContinuous);
+    cboSize->setCurrentIndex(std::max(0, cboSize->findData(intSize)));
+    cboSize->setEnabled(!blnSizeFixed);
     lblSize->setEnabled(!blnSizeFixed);
-    size->setToolTip(blnSizeFixed ? QStringLiteral("Set by --zoom for this run") : QString());
+    cboSize->setToolTip(blnSizeFixed ? QStringLiteral("Set by --zoom for this run") : QString());
 }
 
 Speed frmOptions::speed() const {
-    for (size_t n = 0; n < speeds.size(); ++n) {
-        if (speeds[n]->isChecked()) return Speeds[n];
+    for (size_t n = 0; n < optSpeeds.size(); ++n) {
+        if (optSpeeds[n]->isChecked()) return Speeds[n];
     }
     return Speed::Normal;
 }

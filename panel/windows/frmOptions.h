@@ -39,7 +39,7 @@ class frmOptions : public QDialog {
     Speed speed() const;
     bool stackWanted() const { return ctlDisplay(0)->isChecked(); }
     bool registersWanted() const { return ctlDisplay(1)->isChecked(); }
-    bool traceWanted() const { return debug->isChecked(); }
+    bool traceWanted() const { return ctlDebug->isChecked(); }
 
     // The Options command: shows the window modally and, once the user has hidden it again,
     // applies the settings (`Apply`) and gives the focus back to `main`. The panel menu's
@@ -59,13 +59,13 @@ class frmOptions : public QDialog {
 
     // The controls, as the user works them. Speed 0 "Very Fast", 1 "Fast", 2 "Normal";
     // display 0 "Show stack contents.", 1 "Show memory registers.".
-    QRadioButton* ctlSpeed(int intIndex) const { return speeds.at(intIndex); }
-    QCheckBox* ctlDisplay(int intIndex) const { return displays.at(intIndex); }
-    QCheckBox* ctlDebug() const { return debug; }
-    QPushButton* cmdOK() const { return ok; }
+    QRadioButton* ctlSpeed(int intIndex) const { return optSpeeds.at(intIndex); }
+    QCheckBox* ctlDisplay(int intIndex) const { return chkDisplays.at(intIndex); }
+    QCheckBox* ctlDebug = nullptr;
+    QPushButton* cmdOK = nullptr;
     // The Panel frame: continuous memory and the panel's size, both taken at once.
-    QCheckBox* ctlContinuous() const { return continuous; }
-    QComboBox* cboSize() const { return size; }
+    QCheckBox* ctlContinuous = nullptr;
+    QComboBox* cboSize = nullptr;
 
     // Shows the settings as they are now, without reporting them as chosen; a fixed size
     // (--zoom) greys the list.
@@ -84,15 +84,11 @@ class frmOptions : public QDialog {
     frmRegisters& registers;
     void BuildPanelFrame();
 
-    std::array<QGroupBox*, 4> frames{};
-    std::array<QRadioButton*, 3> speeds{};
-    std::array<QCheckBox*, 2> displays{};
-    QCheckBox* debug = nullptr;
-    QCheckBox* continuous = nullptr;
+    std::array<QGroupBox*, 4> fraFrames{};
+    std::array<QRadioButton*, 3> optSpeeds{};
+    std::array<QCheckBox*, 2> chkDisplays{};
     QLabel* lblSize = nullptr;
-    QComboBox* size = nullptr;
     QLabel* lblText = nullptr;
-    QPushButton* ok = nullptr;
     bool blnCentred = false;
     bool blnClosing = false;
 };

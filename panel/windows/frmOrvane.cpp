@@ -51,9 +51,9 @@ frmOrvane::frmOrvane(QWidget* parent)
     tray = std::make_unique<clsSystemTrayIcon>();
     tray->Parent(this);
     connect(tray.get(), &clsSystemTrayIcon::doubleClicked, this, &frmOrvane::RestoreWindow);
-    releaseWait.setSingleShot(true);
-    releaseWait.setInterval(RepeatPairMilliseconds);
-    connect(&releaseWait, &QTimer::timeout, this, &frmOrvane::ReleaseHeldKey);
+    tmrReleaseWait.setSingleShot(true);
+    tmrReleaseWait.setInterval(RepeatPairMilliseconds);
+    connect(&tmrReleaseWait, &QTimer::timeout, this, &frmOrvane::ReleaseHeldKey);
 }
 
 frmOrvane::~frmOrvane() {
@@ -122,7 +122,7 @@ bool frmOrvane::TrayAvailable() const {
 
 void frmOrvane::Exit() {
     blnExit = true;
-    ledDisplay->Enabled(false);  // the display keeps its last image
+    ctlLedDisplay->Enabled(false);  // the display keeps its last image
     close();
 }
 
@@ -140,7 +140,7 @@ void frmOrvane::closeEvent(QCloseEvent* event) {
     }
     blnClosing = true;
     if (side != nullptr) side->Close();
-    ledDisplay->Enabled(false);
+    ctlLedDisplay->Enabled(false);
     // The panel keeps its last image while it goes: disabling it must not repaint it greyed.
     setUpdatesEnabled(false);
     setEnabled(false);
@@ -216,7 +216,7 @@ bool frmOrvane::eventFilter(QObject* watched, QEvent* event) {
             return true;
         case QEvent::MouseButtonPress:
             // A key still held back from the keyboard goes up before the mouse presses one.
-            if (releaseWait.isActive()) ReleaseHeldKey();
+            if (tmrReleaseWait.isActive()) ReleaseHeldKey();
             return false;
         case QEvent::MouseButtonRelease:
             // Where a right-button release on a control happened, for the panel menu.
@@ -230,7 +230,7 @@ bool frmOrvane::eventFilter(QObject* watched, QEvent* event) {
 void frmOrvane::LetGo() {
     // A key held down while a dialog opens, or while the user turns to another window, is
     // never released here: release it now, or the next press would be refused.
-    releaseWait.stop();
+    tmrReleaseWait.stop();
     if (blnPcKeyDown) {
         blnPcKeyDown = false;
         keystrokes.FormKeyUp(lastKey.intKey, lastKey.intShift);
@@ -239,8 +239,9 @@ void frmOrvane::LetGo() {
     }
     // Child widgets are told of the lost activation only as WindowDeactivate, which the
     // key controls do not watch: let their look go here.
-    for (int16_t intCode = 0; intCode < static_cast<int16_t>(buttons.size()); ++intCode) {
-        if (buttons[intCode] != nullptr && buttons[intCode]->Pressed()) showButton(intCode, false);
+    for (int16_t intCode = 0; intCode < static_cast<int16_t>(ctlButtons.size()); ++intCode) {
+        if (ctlButtons[intCode] != nullptr && ctlButtons[intCode]->Pressed())
+            showButton(intCode, false);
     }
 }
 
@@ -249,12 +250,12 @@ void frmOrvane::KeyDown(QKeyEvent* event) {
     if (SizeKey(event)) return;
     const PcKey key = PcKeyFromQt(event->key(), event->modifiers());
     bool blnRepeat = event->isAutoRepeat();
-    if (releaseWait.isActive()) {
+    if (tmrReleaseWait.isActive()) {
         const bool blnSame =
             (lngLastScanCode != 0 && event->nativeScanCode() == lngLastScanCode) || key == lastKey;
         if (blnSame && event->timestamp() == intReleaseTime) {
             // The held-back release and this press are one auto-repeat: the key stays down.
-            releaseWait.stop();
+            tmrReleaseWait.stop();
             blnRepeat = true;
         } else {
             ReleaseHeldKey();  // a new stroke: the key went up before it
@@ -287,17 +288,17 @@ void frmOrvane::KeyUp(QKeyEvent* event) {
         // always mark the release as a repeat: it waits for the press that may follow.
         // Events without a time stamp cannot be paired and are taken as they come.
         intReleaseTime = event->timestamp();
-        releaseWait.start();
+        tmrReleaseWait.start();
         return;
     }
-    if (releaseWait.isActive()) ReleaseHeldKey();
+    if (tmrReleaseWait.isActive()) ReleaseHeldKey();
     const PcKey key = blnSame ? lastKey : released;
     if (blnSame) blnPcKeyDown = false;
     keystrokes.FormKeyUp(key.intKey, key.intShift);
 }
 
 void frmOrvane::ReleaseHeldKey() {
-    releaseWait.stop();
+    tmrReleaseWait.stop();
     if (!blnPcKeyDown) return;
     blnPcKeyDown = false;
     keystrokes.FormKeyUp(lastKey.intKey, lastKey.intShift);

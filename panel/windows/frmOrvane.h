@@ -89,13 +89,13 @@ class frmOrvane : public QWidget, public clsHost {
 
     clsOrvane& engine() { return machine; }
     clsKeys& keys() { return keystrokes; }
-    ctlDisplayLED& display() { return *ledDisplay; }
+    ctlDisplayLED& display() { return *ctlLedDisplay; }
     ctlPushButton* ctlButton(int16_t intCode) const;
     ctlLabel* lblFunction(int16_t intCode) const;
     ctlLabel* lblAlternate(int16_t intCode) const;
     ctlLabel* lblLabel(int16_t intLabel) const;
     ctlLabel* lblSwitch(int16_t intCode) const;
-    QLabel* lblStatus(int intCell) const { return statusCells[intCell & 1]; }
+    QLabel* lblStatus(int intCell) const { return lblStatusCells[intCell & 1]; }
     // The menus are made when first needed: a window that is never right-clicked and has no
     // notification icon never lays them out.
     QMenu* mnuMain(int intMenu) { return intMenu == 0 ? &TrayMenu() : &PanelMenu(); }
@@ -178,18 +178,18 @@ class frmOrvane : public QWidget, public clsHost {
     std::unique_ptr<clsSystemTrayIcon> tray;
     clsSideWindows* side = nullptr;
 
-    ctlDisplayLED* ledDisplay = nullptr;
-    std::array<ctlPushButton*, 100> buttons{};
-    std::array<ctlLabel*, 100> functions{};
-    std::array<ctlLabel*, 100> alternates{};
-    std::array<ctlLabel*, 26> strip{};
-    std::array<ctlLabel*, 4> switches{};
-    std::array<QLabel*, 2> statusCells{};
-    QMenu* trayMenu = nullptr;
-    QMenu* panelMenu = nullptr;
-    std::array<QAction*, 2> trayItems{};
-    std::array<QAction*, 5> panelItems{};
-    QList<QAction*> addedItems;
+    ctlDisplayLED* ctlLedDisplay = nullptr;
+    std::array<ctlPushButton*, 100> ctlButtons{};
+    std::array<ctlLabel*, 100> lblFunctions{};
+    std::array<ctlLabel*, 100> lblAlternates{};
+    std::array<ctlLabel*, 26> lblLabels{};
+    std::array<ctlLabel*, 4> lblSwitches{};
+    std::array<QLabel*, 2> lblStatusCells{};
+    QMenu* mnuTray = nullptr;
+    QMenu* mnuPanel = nullptr;
+    std::array<QAction*, 2> mnuTrayItems{};
+    std::array<QAction*, 5> mnuPanelItems{};
+    QList<QAction*> mnuAddedItems;
     bool blnAway = false;  // the window is in the notification area (or minimised)
 
     QString strStateFile;
@@ -213,7 +213,7 @@ class frmOrvane : public QWidget, public clsHost {
     // The release of that key, held back until it is clear that no press with its time stamp
     // follows (X11's auto-repeat); the timer carries it out.
     quint64 intReleaseTime = 0;
-    QTimer releaseWait;
+    QTimer tmrReleaseWait;
 
     int16_t intPanelSize = 100;
     bool blnSizeFixed = false;

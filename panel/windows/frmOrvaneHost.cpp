@@ -35,12 +35,13 @@ constexpr int YieldsPerClockReading = 16;
 }  // namespace
 
 void frmOrvane::showText(const std::string& strText) {
-    ledDisplay->Text(QString::fromLatin1(strText));
+    ctlLedDisplay->Text(QString::fromLatin1(strText));
     AnnounceChanges(*this);
 }
 
 void frmOrvane::showStatus(int16_t intCell, const std::string& strText) {
-    if (intCell == 0 || intCell == 1) statusCells[intCell]->setText(QString::fromLatin1(strText));
+    if (intCell == 0 || intCell == 1)
+        lblStatusCells[intCell]->setText(QString::fromLatin1(strText));
 }
 
 void frmOrvane::showButton(int16_t intCode, bool blnDown) {

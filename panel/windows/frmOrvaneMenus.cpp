@@ -14,56 +14,57 @@
 namespace orvane {
 
 QMenu& frmOrvane::TrayMenu() {
-    if (trayMenu == nullptr) {
-        trayMenu = new QMenu(this);
-        trayItems[0] =
-            trayMenu->addAction(QStringLiteral("&Restore"), this, &frmOrvane::RestoreWindow);
-        trayItems[0]->setEnabled(blnAway);
-        trayItems[1] = trayMenu->addAction(QStringLiteral("&Exit"), this, &frmOrvane::Exit);
+    if (mnuTray == nullptr) {
+        mnuTray = new QMenu(this);
+        mnuTrayItems[0] =
+            mnuTray->addAction(QStringLiteral("&Restore"), this, &frmOrvane::RestoreWindow);
+        mnuTrayItems[0]->setEnabled(blnAway);
+        mnuTrayItems[1] = mnuTray->addAction(QStringLiteral("&Exit"), this, &frmOrvane::Exit);
     }
-    return *trayMenu;
+    return *mnuTray;
 }
 
 QMenu& frmOrvane::PanelMenu() {
-    if (panelMenu == nullptr) {
-        panelMenu = new QMenu(this);
+    if (mnuPanel == nullptr) {
+        mnuPanel = new QMenu(this);
         const char* captions[] = {"&Reset", "&Load", "&Options", "&About", "&Exit"};
         for (int intItem = 0; intItem < 5; ++intItem) {
-            panelItems[intItem] = panelMenu->addAction(QString::fromLatin1(captions[intItem]), this,
-                                                       [this, intItem] { MenuClick(intItem); });
+            mnuPanelItems[intItem] =
+                mnuPanel->addAction(QString::fromLatin1(captions[intItem]), this,
+                                    [this, intItem] { MenuClick(intItem); });
         }
-        panelMenu->insertActions(panelItems[4], addedItems);
+        mnuPanel->insertActions(mnuPanelItems[4], mnuAddedItems);
         SideItems();
     }
-    return *panelMenu;
+    return *mnuPanel;
 }
 
 QAction* frmOrvane::mnuMenu(int intItem) {
     PanelMenu();
-    return panelItems[intItem];
+    return mnuPanelItems[intItem];
 }
 
 QAction* frmOrvane::mnuAlternate(int intItem) {
     TrayMenu();
-    return trayItems[intItem];
+    return mnuTrayItems[intItem];
 }
 
 // Options and About need the side windows.
 void frmOrvane::SideItems() {
-    if (panelMenu == nullptr) return;
-    panelItems[2]->setEnabled(side != nullptr);
-    panelItems[3]->setEnabled(side != nullptr);
+    if (mnuPanel == nullptr) return;
+    mnuPanelItems[2]->setEnabled(side != nullptr);
+    mnuPanelItems[3]->setEnabled(side != nullptr);
 }
 
 void frmOrvane::AddMenuItem(QAction* item) {
-    addedItems.append(item);
-    if (panelMenu != nullptr) panelMenu->insertAction(panelItems[4], item);
+    mnuAddedItems.append(item);
+    if (mnuPanel != nullptr) mnuPanel->insertAction(mnuPanelItems[4], item);
 }
 
 // "&Restore" is enabled while the window is away.
 void frmOrvane::Away(bool blnWindowAway) {
     blnAway = blnWindowAway;
-    if (trayMenu != nullptr) trayItems[0]->setEnabled(blnAway);
+    if (mnuTray != nullptr) mnuTrayItems[0]->setEnabled(blnAway);
 }
 
 void frmOrvane::MenuClick(int intItem) {
@@ -100,7 +101,8 @@ void frmOrvane::PopupMenu(int16_t intButton, float x, float y) {
         const int16_t A = ClientWidthTwips(*this), C = ClientHeightTwips(*this);
         if (!(x > 0 && x < A && y > 0 && y < C)) return;
         QMenu& menu = PanelMenu();
-        panelItems[1]->setText(machine.run() ? QStringLiteral("&Load") : QStringLiteral("&Save"));
+        mnuPanelItems[1]->setText(machine.run() ? QStringLiteral("&Load")
+                                                : QStringLiteral("&Save"));
         const QPoint at(static_cast<int>(std::lround(PixelsFromTwips(x))),
                         static_cast<int>(std::lround(PixelsFromTwips(y))));
         menu.popup(mapToGlobal(at));

@@ -55,23 +55,23 @@ void FitPairOfLegends(const KeyPlace& key, ctlLabel& function, ctlLabel& alterna
 
 void frmOrvane::BuildPanel() {
     InstallAccessibility();
-    ledDisplay = new ctlDisplayLED(this);
-    ledDisplay->setGeometry(Pixels(DisplayPlace));
-    ledDisplay->BackColor(DisplayBackColor);
-    ledDisplay->ForeColor(DisplayForeColor);
-    ledDisplay->Enabled(true);
+    ctlLedDisplay = new ctlDisplayLED(this);
+    ctlLedDisplay->setGeometry(Pixels(DisplayPlace));
+    ctlLedDisplay->BackColor(DisplayBackColor);
+    ctlLedDisplay->ForeColor(DisplayForeColor);
+    ctlLedDisplay->Enabled(true);
     BuildSwitches();
     BuildStrip();
     // The legends first: where a legend and a key touch, the key lies on top.
     for (const KeyPlace& key : PanelKeys) {
         if (key.function.text != nullptr) {
-            functions[key.code] = BuildLegend(key, key.function, FunctionColor, true);
+            lblFunctions[key.code] = BuildLegend(key, key.function, FunctionColor, true);
         }
         if (key.alternate.text != nullptr) {
-            alternates[key.code] = BuildLegend(key, key.alternate, AlternateColor, false);
+            lblAlternates[key.code] = BuildLegend(key, key.alternate, AlternateColor, false);
         }
         if (key.function.text != nullptr && key.alternate.text != nullptr) {
-            FitPairOfLegends(key, *functions[key.code], *alternates[key.code]);
+            FitPairOfLegends(key, *lblFunctions[key.code], *lblAlternates[key.code]);
         }
     }
     for (const KeyPlace& key : PanelKeys)
@@ -100,7 +100,7 @@ void frmOrvane::BuildKey(const KeyPlace& key) {
             [this, intCode](int16_t intButton, int16_t, float, float) {
                 keystrokes.ButtonUp(intCode, intButton);
             });
-    buttons[intCode] = button;
+    ctlButtons[intCode] = button;
     Watch(button);
 }
 
@@ -157,7 +157,7 @@ void frmOrvane::BuildStrip() {
                 [this](int16_t intIndex, int16_t intButton, int16_t, float, float) {
                     keystrokes.LabelUp(intIndex, intButton);
                 });
-        strip[intLabel] = label;
+        lblLabels[intLabel] = label;
         Watch(label);
         // The empty look until clsKeys says otherwise.
         showLabel(intLabel, keystrokes.caption(intLabel), false);
@@ -177,7 +177,7 @@ void frmOrvane::BuildSwitches() {
                 [this](int16_t intCode, int16_t intButton, int16_t, float, float) {
                     keystrokes.SwitchUp(intCode, intButton);
                 });
-        switches[place.code - 91] = label;
+        lblSwitches[place.code - 91] = label;
         Watch(label);
     }
 }
@@ -194,7 +194,7 @@ void frmOrvane::BuildStatus() {
         // A status bar in the desktop's own colours, not in the panel's.
         cell->setAutoFillBackground(true);
         cell->setPalette(QGuiApplication::palette());
-        statusCells[intCell] = cell;
+        lblStatusCells[intCell] = cell;
         Watch(cell);
     }
 }
@@ -205,8 +205,8 @@ void frmOrvane::Watch(QWidget* child) {
 }
 
 void frmOrvane::showLabel(int16_t intLabel, const std::string& strCaption, bool blnCard) {
-    if (intLabel < 0 || intLabel >= static_cast<int16_t>(strip.size())) return;
-    ctlLabel* label = strip[intLabel];
+    if (intLabel < 0 || intLabel >= static_cast<int16_t>(lblLabels.size())) return;
+    ctlLabel* label = lblLabels[intLabel];
     if (label == nullptr) return;
     label->setText(QString::fromLatin1(strCaption));
     // A card: black writing on opaque white; no card: white print on the panel.
@@ -231,24 +231,24 @@ void frmOrvane::paintEvent(QPaintEvent*) {
 }
 
 ctlPushButton* frmOrvane::ctlButton(int16_t intCode) const {
-    return intCode >= 0 && intCode < 100 ? buttons[intCode] : nullptr;
+    return intCode >= 0 && intCode < 100 ? ctlButtons[intCode] : nullptr;
 }
 
 ctlLabel* frmOrvane::lblFunction(int16_t intCode) const {
-    return intCode >= 0 && intCode < 100 ? functions[intCode] : nullptr;
+    return intCode >= 0 && intCode < 100 ? lblFunctions[intCode] : nullptr;
 }
 
 ctlLabel* frmOrvane::lblAlternate(int16_t intCode) const {
-    return intCode >= 0 && intCode < 100 ? alternates[intCode] : nullptr;
+    return intCode >= 0 && intCode < 100 ? lblAlternates[intCode] : nullptr;
 }
 
 ctlLabel* frmOrvane::lblLabel(int16_t intLabel) const {
-    return intLabel >= 0 && intLabel < static_cast<int16_t>(strip.size()) ? strip[intLabel]
-                                                                          : nullptr;
+    return intLabel >= 0 && intLabel < static_cast<int16_t>(lblLabels.size()) ? lblLabels[intLabel]
+                                                                              : nullptr;
 }
 
 ctlLabel* frmOrvane::lblSwitch(int16_t intCode) const {
-    return intCode >= 91 && intCode <= 94 ? switches[intCode - 91] : nullptr;
+    return intCode >= 91 && intCode <= 94 ? lblSwitches[intCode - 91] : nullptr;
 }
 
 }  // namespace orvane

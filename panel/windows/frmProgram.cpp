@@ -83,24 +83,24 @@ QPoint ProgramPlace(const QRect& mainFrame, int intMainClientHeight, const QRect
 }
 
 frmProgram::frmProgram(frmOrvane& main) : frmListWindow(main, QStringLiteral("Program")) {
-    listing = new QListWidget(this);  // no selection: only the counter marks a row
-    listing->setFont(ListingFont());
+    lstListing = new QListWidget(this);  // no selection: only the counter marks a row
+    lstListing->setFont(ListingFont());
 
-    exportButton = new QPushButton(QStringLiteral("Export\u2026"), this);
-    importButton = new QPushButton(QStringLiteral("Import\u2026"), this);
-    copyButton = new QPushButton(QStringLiteral("Copy"), this);
-    pasteButton = new QPushButton(QStringLiteral("Paste"), this);
-    connect(exportButton, &QPushButton::clicked, this, &frmProgram::ExportListing);
-    connect(importButton, &QPushButton::clicked, this, &frmProgram::ImportListing);
-    connect(copyButton, &QPushButton::clicked, this, &frmProgram::CopyListing);
-    connect(pasteButton, &QPushButton::clicked, this, &frmProgram::PasteListing);
+    cmdExport = new QPushButton(QStringLiteral("Export\u2026"), this);
+    cmdImport = new QPushButton(QStringLiteral("Import\u2026"), this);
+    cmdCopy = new QPushButton(QStringLiteral("Copy"), this);
+    cmdPaste = new QPushButton(QStringLiteral("Paste"), this);
+    connect(cmdExport, &QPushButton::clicked, this, &frmProgram::ExportListing);
+    connect(cmdImport, &QPushButton::clicked, this, &frmProgram::ImportListing);
+    connect(cmdCopy, &QPushButton::clicked, this, &frmProgram::CopyListing);
+    connect(cmdPaste, &QPushButton::clicked, this, &frmProgram::PasteListing);
 
     auto* buttons = new QGridLayout;
-    buttons->addWidget(exportButton, 0, 0);
-    buttons->addWidget(importButton, 0, 1);
-    buttons->addWidget(copyButton, 1, 0);
-    buttons->addWidget(pasteButton, 1, 1);
-    Arrange(*listing, buttons, WidestLine(QFontMetrics(listing->font())));
+    buttons->addWidget(cmdExport, 0, 0);
+    buttons->addWidget(cmdImport, 0, 1);
+    buttons->addWidget(cmdCopy, 1, 0);
+    buttons->addWidget(cmdPaste, 1, 1);
+    Arrange(*lstListing, buttons, WidestLine(QFontMetrics(lstListing->font())));
 }
 
 // ---- The listing --------------------------------------------------------------------------
@@ -139,8 +139,8 @@ void frmProgram::Rebuild(const clsOrvane& engine) {
         rowSteps.push_back(row.intStep);
         lines << QString::fromLatin1(row.strLine);
     }
-    listing->clear();
-    listing->addItems(lines);
+    lstListing->clear();
+    lstListing->addItems(lines);
     intMarkedRow = -1;
     intMarkedCounter = -1;
     blnBuilt = true;
@@ -156,11 +156,11 @@ void frmProgram::Mark(int16_t intCounter) {
     Highlight(intMarkedRow, false);
     Highlight(intRow, true);
     intMarkedRow = intRow;
-    if (intRow >= 0) listing->scrollToItem(listing->item(intRow));
+    if (intRow >= 0) lstListing->scrollToItem(lstListing->item(intRow));
 }
 
 void frmProgram::Highlight(int intRow, bool blnOn) {
-    QListWidgetItem* item = intRow >= 0 ? listing->item(intRow) : nullptr;
+    QListWidgetItem* item = intRow >= 0 ? lstListing->item(intRow) : nullptr;
     if (item == nullptr) return;
     item->setBackground(blnOn ? palette().highlight() : QBrush());
     item->setForeground(blnOn ? palette().highlightedText() : QBrush());

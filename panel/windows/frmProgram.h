@@ -64,17 +64,17 @@ class frmProgram : public frmListWindow {
     // The listing: row 0 is "000", the top of memory, then one row for every step in use that
     // is not empty. The step of row r, and the step whose row is marked (-1: none, as when the
     // counter stands on an empty step).
-    const QListWidget& lstListing() const { return *listing; }
+    QListWidget* lstListing = nullptr;
     int16_t rowStep(int intRow) const { return rowSteps.at(static_cast<size_t>(intRow)); }
     int16_t markedStep() const { return intMarkedRow < 0 ? -1 : rowSteps[intMarkedRow]; }
     // How often the listing has been built, for the check that a moving counter alone does not
     // build it again.
     int rebuilds() const { return intRebuilds; }
 
-    QPushButton* cmdExport() const { return exportButton; }
-    QPushButton* cmdImport() const { return importButton; }
-    QPushButton* cmdCopy() const { return copyButton; }
-    QPushButton* cmdPaste() const { return pasteButton; }
+    QPushButton* cmdExport = nullptr;
+    QPushButton* cmdImport = nullptr;
+    QPushButton* cmdCopy = nullptr;
+    QPushButton* cmdPaste = nullptr;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -87,12 +87,6 @@ class frmProgram : public frmListWindow {
     void Highlight(int intRow, bool blnOn);
     // After a listing has been read in: this window follows it.
     void Imported();
-
-    QListWidget* listing = nullptr;
-    QPushButton* exportButton = nullptr;
-    QPushButton* importButton = nullptr;
-    QPushButton* copyButton = nullptr;
-    QPushButton* pasteButton = nullptr;
 
     // The steps the listing was built from (001 on, up to the last in use), the step of every
     // row, and the row of every step (-1 for an empty one).

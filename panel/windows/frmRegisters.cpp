@@ -52,24 +52,24 @@ frmRegisters::frmRegisters(QWidget* parent)
     : frmSideWindow(QString::fromLatin1(ProductName) + QStringLiteral(" - Registers "), ClientWidth,
                     ClientHeight, parent) {
     for (int r = 0; r < Rows; ++r) {
-        names[r] = new QLabel(RowName(r), this);
-        StyleName(*names[r]);
-        PlaceTwips(*names[r], 120, 150 + 330 * r, 675, 300);
-        cells[r] = new QLabel(this);
-        StyleCell(*cells[r], Qt::AlignRight);
-        PlaceTwips(*cells[r], 900, 90 + 330 * r, 2040, 315);
-        names[r]->hide();
-        cells[r]->hide();
+        lblNames[r] = new QLabel(RowName(r), this);
+        StyleName(*lblNames[r]);
+        PlaceTwips(*lblNames[r], 120, 150 + 330 * r, 675, 300);
+        txtCells[r] = new QLabel(this);
+        StyleCell(*txtCells[r], Qt::AlignRight);
+        PlaceTwips(*txtCells[r], 900, 90 + 330 * r, 2040, 315);
+        lblNames[r]->hide();
+        txtCells[r]->hide();
     }
     for (int f = 0; f < Flags; ++f) {
-        flagNames[f] = new QLabel(QStringLiteral("F%1").arg(f), this);
-        StyleName(*flagNames[f]);
-        PlaceTwips(*flagNames[f], FlagNameLefts[f], FlagNameTops[f], 675, 300);
-        flagCells[f] = new QLabel(this);
-        StyleCell(*flagCells[f], Qt::AlignHCenter);
-        PlaceTwips(*flagCells[f], FlagLefts[f], FlagTops[f], 600, 315);
-        flagNames[f]->hide();
-        flagCells[f]->hide();
+        lblFlagNames[f] = new QLabel(QStringLiteral("F%1").arg(f), this);
+        StyleName(*lblFlagNames[f]);
+        PlaceTwips(*lblFlagNames[f], FlagNameLefts[f], FlagNameTops[f], 675, 300);
+        txtFlagCells[f] = new QLabel(this);
+        StyleCell(*txtFlagCells[f], Qt::AlignHCenter);
+        PlaceTwips(*txtFlagCells[f], FlagLefts[f], FlagTops[f], 600, 315);
+        lblFlagNames[f]->hide();
+        txtFlagCells[f]->hide();
     }
     lblStatus = new QLabel(this);
     lblStatus->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -81,13 +81,13 @@ void frmRegisters::ShowRows(const clsOrvane& engine) {
     // show a zero that no key can change.
     for (int r = 0; r < Rows; ++r) {
         const bool blnShown = RegisterOfRow(r) < engine.registers();
-        names[r]->setVisible(blnShown);
-        cells[r]->setVisible(blnShown);
+        lblNames[r]->setVisible(blnShown);
+        txtCells[r]->setVisible(blnShown);
     }
     for (int f = 0; f < Flags; ++f) {
         const bool blnShown = f < engine.flags();
-        flagNames[f]->setVisible(blnShown);
-        flagCells[f]->setVisible(blnShown);
+        lblFlagNames[f]->setVisible(blnShown);
+        txtFlagCells[f]->setVisible(blnShown);
     }
     intShownRegisters = engine.registers();
     intShownFlags = engine.flags();
@@ -103,12 +103,12 @@ void frmRegisters::Refresh(clsOrvane& engine) {
     for (int r = 0; r < Rows; ++r) {
         const int16_t intRegister = RegisterOfRow(r);
         if (intRegister >= engine.registers()) continue;
-        cells[r]->setText(SideWindowText(engine.register_(intRegister, NoFormat)));
+        txtCells[r]->setText(SideWindowText(engine.register_(intRegister, NoFormat)));
     }
     const int intFlags = std::min<int>(engine.flags(), Flags);
     for (int f = 0; f < intFlags; ++f) {
-        flagCells[f]->setText(engine.flag(static_cast<int16_t>(f)) ? QStringLiteral("1")
-                                                                   : QStringLiteral("0"));
+        txtFlagCells[f]->setText(engine.flag(static_cast<int16_t>(f)) ? QStringLiteral("1")
+                                                                      : QStringLiteral("0"));
     }
     engine.error(intError);
 }

@@ -41,7 +41,7 @@ class frmRegisters : public frmSideWindow {
 
     explicit frmRegisters(QWidget* parent = nullptr);
 
-    // Reads the registers and flags that the engine has into the cells; shows the rows of
+    // Reads the registers and flags that the engine has into the txtCells; shows the rows of
     // those it has and hides the others. The engine's error code is left as it was.
     void Refresh(clsOrvane& engine);
 
@@ -52,20 +52,20 @@ class frmRegisters : public frmSideWindow {
     // Shows the rows of the registers and flags the engine has, hides the others.
     void ShowRows(const clsOrvane& engine);
 
-    const QLabel& txtReg(int intRow) const { return *cells.at(intRow); }
-    const QLabel& lblReg(int intRow) const { return *names.at(intRow); }
-    const QLabel& txtFlag(int intFlag) const { return *flagCells.at(intFlag); }
-    const QLabel& lblFlag(int intFlag) const { return *flagNames.at(intFlag); }
+    const QLabel& txtReg(int intRow) const { return *txtCells.at(intRow); }
+    const QLabel& lblReg(int intRow) const { return *lblNames.at(intRow); }
+    const QLabel& txtFlag(int intFlag) const { return *txtFlagCells.at(intFlag); }
+    const QLabel& lblFlag(int intFlag) const { return *lblFlagNames.at(intFlag); }
     const QLabel& status() const { return *lblStatus; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
 
   private:
-    std::array<QLabel*, Rows> names{};
-    std::array<QLabel*, Rows> cells{};
-    std::array<QLabel*, Flags> flagNames{};
-    std::array<QLabel*, Flags> flagCells{};
+    std::array<QLabel*, Rows> lblNames{};
+    std::array<QLabel*, Rows> txtCells{};
+    std::array<QLabel*, Flags> lblFlagNames{};
+    std::array<QLabel*, Flags> txtFlagCells{};
     QLabel* lblStatus = nullptr;
     // The register and flag counts the rows were last shown for.
     int16_t intShownRegisters = -1;

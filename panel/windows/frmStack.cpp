@@ -134,13 +134,13 @@ void frmSideWindow::changeEvent(QEvent* event) {
 frmStack::frmStack(QWidget* parent)
     : frmSideWindow(QString::fromLatin1(ProductName) + QStringLiteral(" - Stack "), ClientWidth,
                     ClientHeight, parent) {
-    for (size_t n = 0; n < names.size(); ++n) {
-        names[n] = new QLabel(QString::fromLatin1(Names[n]), this);
-        StyleName(*names[n]);
-        PlaceTwips(*names[n], 120, NameTops[n], 680, 300);
-        cells[n] = new QLabel(this);
-        StyleCell(*cells[n], Qt::AlignRight);
-        PlaceTwips(*cells[n], 900, CellTops[n], 2040, 320);
+    for (size_t n = 0; n < lblNames.size(); ++n) {
+        lblNames[n] = new QLabel(QString::fromLatin1(Names[n]), this);
+        StyleName(*lblNames[n]);
+        PlaceTwips(*lblNames[n], 120, NameTops[n], 680, 300);
+        txtCells[n] = new QLabel(this);
+        StyleCell(*txtCells[n], Qt::AlignRight);
+        PlaceTwips(*txtCells[n], 900, CellTops[n], 2040, 320);
     }
     lblStatus = new QLabel(this);
     lblStatus->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -150,8 +150,8 @@ frmStack::frmStack(QWidget* parent)
 void frmStack::Refresh(clsOrvane& engine) {
     static const std::string NoFormat;  // the display's own format
     const int16_t intError = engine.error();
-    for (size_t n = 0; n < cells.size(); ++n) {
-        cells[n]->setText(SideWindowText(engine.stack(static_cast<int16_t>(n), NoFormat)));
+    for (size_t n = 0; n < txtCells.size(); ++n) {
+        txtCells[n]->setText(SideWindowText(engine.stack(static_cast<int16_t>(n), NoFormat)));
     }
     engine.error(intError);
 }

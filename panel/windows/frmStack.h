@@ -88,12 +88,12 @@ class frmStack : public frmSideWindow {
 
     // Cell i shows stack level i: 0 X, 1 Y, 2 Z, 3 T, 4 LAST X. Name label j reads, from the
     // top, "T Reg", "Z Reg", "Y Reg", "X Reg" and "Last X".
-    const QLabel& txtReg(int intLevel) const { return *cells.at(intLevel); }
-    const QLabel& lblReg(int intRow) const { return *names.at(intRow); }
+    const QLabel& txtReg(int intLevel) const { return *txtCells.at(intLevel); }
+    const QLabel& lblReg(int intRow) const { return *lblNames.at(intRow); }
 
   private:
-    std::array<QLabel*, 5> names{};
-    std::array<QLabel*, 5> cells{};
+    std::array<QLabel*, 5> lblNames{};
+    std::array<QLabel*, 5> txtCells{};
     QLabel* lblStatus = nullptr;
 };
 

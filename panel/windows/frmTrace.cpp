@@ -34,27 +34,27 @@ QFont TapeFont() {
 frmTrace::frmTrace(frmOrvane& main)
     : frmListWindow(main, QStringLiteral("Trace")), tape(main.keys().tape()) {
     model = new clsTapeRows(tape, this);
-    list = new QListView(this);
-    list->setModel(model);
-    list->setFont(TapeFont());
+    lstTape = new QListView(this);
+    lstTape->setModel(model);
+    lstTape->setFont(TapeFont());
 
-    copyButton = new QPushButton(QStringLiteral("Copy"), this);
-    saveButton = new QPushButton(QStringLiteral("Save As\u2026"), this);
-    clearButton = new QPushButton(QStringLiteral("Clear"), this);
-    connect(copyButton, &QPushButton::clicked, this, &frmTrace::CopyTape);
-    connect(saveButton, &QPushButton::clicked, this, &frmTrace::SaveTape);
-    connect(clearButton, &QPushButton::clicked, this, &frmTrace::ClearTape);
+    cmdCopy = new QPushButton(QStringLiteral("Copy"), this);
+    cmdSave = new QPushButton(QStringLiteral("Save As\u2026"), this);
+    cmdClear = new QPushButton(QStringLiteral("Clear"), this);
+    connect(cmdCopy, &QPushButton::clicked, this, &frmTrace::CopyTape);
+    connect(cmdSave, &QPushButton::clicked, this, &frmTrace::SaveTape);
+    connect(cmdClear, &QPushButton::clicked, this, &frmTrace::ClearTape);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(copyButton);
-    buttons->addWidget(saveButton);
-    buttons->addWidget(clearButton);
-    Arrange(*list, buttons,
-            QFontMetrics(list->font())
+    buttons->addWidget(cmdCopy);
+    buttons->addWidget(cmdSave);
+    buttons->addWidget(cmdClear);
+    Arrange(*lstTape, buttons,
+            QFontMetrics(lstTape->font())
                 .horizontalAdvance(QString(static_cast<qsizetype>(clsTape::Width()), QChar('0'))));
 
-    frame.setSingleShot(true);
-    connect(&frame, &QTimer::timeout, this, &frmTrace::Batch);
+    tmrFrame.setSingleShot(true);
+    connect(&tmrFrame, &QTimer::timeout, this, &frmTrace::Batch);
 }
 
 int frmTrace::rows() const {
@@ -69,23 +69,23 @@ QString frmTrace::row(int intRow) const {
 
 void frmTrace::Refresh() {
     // A batch is due at the end of the frame already: nothing more to do for this line.
-    if (frame.isActive() || !model->behind()) return;
+    if (tmrFrame.isActive() || !model->behind()) return;
     const qint64 intSince = sinceBatch.isValid() ? sinceBatch.elapsed() : FrameMilliseconds;
     if (intSince >= FrameMilliseconds) {
         Batch();
     } else {
-        frame.start(static_cast<int>(FrameMilliseconds - intSince));
+        tmrFrame.start(static_cast<int>(FrameMilliseconds - intSince));
     }
 }
 
 void frmTrace::Batch() {
-    frame.stop();
+    tmrFrame.stop();
     if (!model->behind()) return;
     // Like paper, the list moves on with the tape, unless the user is reading further up.
-    const QScrollBar* bar = list->verticalScrollBar();
+    const QScrollBar* bar = lstTape->verticalScrollBar();
     const bool blnAtEnd = bar->value() >= bar->maximum();
     model->Follow();
-    if (blnAtEnd) list->scrollToBottom();
+    if (blnAtEnd) lstTape->scrollToBottom();
     sinceBatch.start();
     ++intBatches;
 }
@@ -94,7 +94,7 @@ void frmTrace::showEvent(QShowEvent* event) {
     frmSideWindow::showEvent(event);
     // Lines that came while the window was hidden did not reach it.
     Batch();
-    list->scrollToBottom();
+    lstTape->scrollToBottom();
 }
 
 // ---- The commands -------------------------------------------------------------------------

@@ -8,7 +8,7 @@
 // as the program window is the first time it is shown, hidden rather than closed. The main
 // window's refresh after every key code reaches it while it is visible. A program at the
 // Very Fast speed makes lines far faster than a screen shows them, so the lines reach the list
-// in batches, at most once a frame; when the last batch is older than a frame, as between the
+// in batches, at most once a tmrFrame; when the last batch is older than a frame, as between the
 // steps of the Normal speed, a line reaches it at once.
 #pragma once
 
@@ -49,14 +49,14 @@ class frmTrace : public frmListWindow {
     void ClearTape();
 
     // The list and what it shows: row r's text, and how often it has taken new lines.
-    const QListView& lstTape() const { return *list; }
+    QListView* lstTape = nullptr;
     int rows() const;
     QString row(int intRow) const;
     int batches() const { return intBatches; }
 
-    QPushButton* cmdCopy() const { return copyButton; }
-    QPushButton* cmdSave() const { return saveButton; }
-    QPushButton* cmdClear() const { return clearButton; }
+    QPushButton* cmdCopy = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdClear = nullptr;
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -66,11 +66,7 @@ class frmTrace : public frmListWindow {
 
     clsTape& tape;
     clsTapeRows* model = nullptr;
-    QListView* list = nullptr;
-    QPushButton* copyButton = nullptr;
-    QPushButton* saveButton = nullptr;
-    QPushButton* clearButton = nullptr;
-    QTimer frame;
+    QTimer tmrFrame;
     QElapsedTimer sinceBatch;
     int intBatches = 0;
 };

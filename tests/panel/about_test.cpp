@@ -207,7 +207,7 @@ TEST(AboutWindow, OkClosesTheModalWindow) {
     QTimer::singleShot(0, [&] {
         auto* about = qobject_cast<frmAbout*>(QApplication::activeModalWidget());
         ASSERT_NE(about, nullptr);
-        QTest::mouseClick(about->cmdOK(), Qt::LeftButton);
+        QTest::mouseClick(about->cmdOK, Qt::LeftButton);
         blnAnswered = true;
     });
     // Should the click go astray, the watchdog closes the window so that the test fails

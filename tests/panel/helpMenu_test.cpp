@@ -27,12 +27,12 @@ class HelpMenu : public WindowTest {
     QStringList Titles() {
         help->ListExamples();
         QStringList titles;
-        for (QAction* action : help->mnuExamples().actions())
+        for (QAction* action : help->mnuExamples->actions())
             titles << action->text();
         return titles;
     }
     QAction* Example(const QString& strTitle) {
-        for (QAction* action : help->mnuExamples().actions()) {
+        for (QAction* action : help->mnuExamples->actions()) {
             if (action->text() == strTitle) return action;
         }
         return nullptr;
@@ -60,8 +60,8 @@ TEST_F(HelpMenu, ExamplesAndGuideStandBeforeExitAfterProgram) {
     EXPECT_EQ(captions, QStringList({"&Reset", "&Load", "&Options", "&About", "&Program", "&Trace",
                                      "E&xamples", "&Guide", "&Exit"}));
     EXPECT_EQ(window->mnuMenu(4)->text(), "&Exit");
-    EXPECT_EQ(help->mnuGuide()->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_TRUE(window->actions().contains(help->mnuGuide()));  // F1 with the menu closed
+    EXPECT_EQ(help->mnuGuide->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_TRUE(window->actions().contains(help->mnuGuide));  // F1 with the menu closed
 }
 
 TEST_F(HelpMenu, AnExampleLoadsAsACardAndRuns) {
@@ -90,23 +90,23 @@ TEST_F(HelpMenu, AListingThatDoesNotReadIsReportedAndChangesNothing) {
     file.write("# A & B\n# Labels: A BAD\nLBL A\nNOPE\n");
     file.close();
     auto* other = new clsHelpMenu(*window, programs.path(), QDir(programs.path()).filePath("none"));
-    ASSERT_EQ(other->mnuExamples().actions().size(), 1);
-    EXPECT_EQ(other->mnuExamples().actions()[0]->text(), "A && B");
+    ASSERT_EQ(other->mnuExamples->actions().size(), 1);
+    EXPECT_EQ(other->mnuExamples->actions()[0]->text(), "A && B");
     QString strTitle, strText;
     modals.Expect(ReadMessage(&strTitle, &strText));
-    other->mnuExamples().actions()[0]->trigger();
+    other->mnuExamples->actions()[0]->trigger();
     EXPECT_EQ(strTitle, "Error");
     EXPECT_TRUE(strText.endsWith("line 4: unknown instruction \"NOPE\"")) << strText.toStdString();
     EXPECT_EQ(window->engine().used(), 0);
 
     // Without the documents the guide says so.
     modals.Expect(ReadMessage(&strTitle, &strText));
-    other->mnuGuide()->trigger();
+    other->mnuGuide->trigger();
     EXPECT_TRUE(strText.contains("The guide is not installed")) << strText.toStdString();
 }
 
 TEST_F(HelpMenu, TheGuideShowsTheMarkdownWithItsLinksWorking) {
-    help->mnuGuide()->trigger();
+    help->mnuGuide->trigger();
     frmGuide* guide = help->guide();
     ASSERT_NE(guide, nullptr);
     EXPECT_TRUE(guide->isVisible());

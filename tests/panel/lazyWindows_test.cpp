@@ -31,7 +31,7 @@ class LazyWindows : public WindowTest {
         modals.Expect([](QWidget* modal) {
             auto* options = qobject_cast<frmOptions*>(modal);
             ASSERT_NE(options, nullptr) << modal->windowTitle().toStdString();
-            QTest::mouseClick(options->cmdOK(), Qt::LeftButton);
+            QTest::mouseClick(options->cmdOK, Qt::LeftButton);
         });
         window->MenuClick(2);
     }
@@ -54,7 +54,7 @@ TEST_F(LazyWindows, NoneIsBuiltAtStart) {
         EXPECT_EQ(Built(strClass), 0) << strClass;
     // The menu is complete all the same.
     EXPECT_TRUE(window->mnuMenu(2)->isEnabled());
-    EXPECT_TRUE(side->mnuProgram()->isEnabled());
+    EXPECT_TRUE(side->mnuProgram->isEnabled());
 }
 
 TEST_F(LazyWindows, TheMenusAreMadeWhenFirstNeededAndKnowWhatCameBefore) {
@@ -101,11 +101,11 @@ TEST_F(LazyWindows, TheOptionsWindowIsBuiltOnceWithNothingTicked) {
 }
 
 TEST_F(LazyWindows, TheProgramWindowIsBuiltOnceAndComesBackFromTheTray) {
-    side->mnuProgram()->trigger();
+    side->mnuProgram->trigger();
     ASSERT_EQ(Built("orvane::frmProgram"), 1);
     EXPECT_TRUE(side->program().isVisible());
     side->program().hide();
-    side->mnuProgram()->trigger();
+    side->mnuProgram->trigger();
     EXPECT_EQ(Built("orvane::frmProgram"), 1);
     ToTrayAndBack();
     EXPECT_TRUE(side->program().isVisible());

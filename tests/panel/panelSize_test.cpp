@@ -130,12 +130,12 @@ TEST_F(PanelSizeTest, OptionsPanelFrameSetsContinuousMemoryAndTheSizeAtOnce) {
     frmOptions& options = windows->options();
     window->engine().continuous(false);
     options.ShowPanelSettings(false, 100, false);
-    options.ctlContinuous()->click();
+    options.ctlContinuous->click();
     EXPECT_TRUE(window->engine().continuous());
-    options.ctlContinuous()->click();
+    options.ctlContinuous->click();
     EXPECT_FALSE(window->engine().continuous());
 
-    QComboBox* sizes = options.cboSize();
+    QComboBox* sizes = options.cboSize;
     ASSERT_EQ(sizes->count(), static_cast<int>(PanelSizes.size()));
     EXPECT_EQ(sizes->itemText(3), QStringLiteral("200 %"));
     sizes->setCurrentIndex(3);
@@ -147,7 +147,7 @@ TEST_F(PanelSizeTest, OptionsPanelFrameSetsContinuousMemoryAndTheSizeAtOnce) {
     options.ShowPanelSettings(true, 150, true);
     EXPECT_FALSE(window->engine().continuous());
     EXPECT_EQ(window->PanelSize(), 200);
-    EXPECT_TRUE(options.ctlContinuous()->isChecked());
+    EXPECT_TRUE(options.ctlContinuous->isChecked());
     EXPECT_EQ(sizes->currentText(), QStringLiteral("150 %"));
     EXPECT_FALSE(sizes->isEnabled());
 }

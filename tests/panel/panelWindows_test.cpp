@@ -36,7 +36,7 @@ class PanelWindows : public WindowTest {
             Press(options->ctlSpeed(intSpeed));
             if (options->ctlDisplay(0)->isChecked() != blnStack) Press(options->ctlDisplay(0));
             if (options->ctlDisplay(1)->isChecked() != blnRegisters) Press(options->ctlDisplay(1));
-            QTest::mouseClick(options->cmdOK(), Qt::LeftButton);
+            QTest::mouseClick(options->cmdOK, Qt::LeftButton);
         });
         window->MenuClick(2);
     }
@@ -112,7 +112,7 @@ TEST_F(PanelWindows, AboutFromThePanelMenu) {
         auto* about = qobject_cast<frmAbout*>(modal);
         ASSERT_NE(about, nullptr) << modal->windowTitle().toStdString();
         strVersion = about->lblSystemType(2).text();
-        QTest::mouseClick(about->cmdOK(), Qt::LeftButton);
+        QTest::mouseClick(about->cmdOK, Qt::LeftButton);
     });
     window->MenuClick(3);
     EXPECT_EQ(strVersion, ExpectedVersionLine());

@@ -69,7 +69,7 @@ class ProgramWindow : public WindowTest {
 
     frmProgram& Program() const { return side->program(); }
     void Open() {
-        side->mnuProgram()->trigger();
+        side->mnuProgram->trigger();
         ASSERT_TRUE(Program().isVisible());
     }
 
@@ -83,12 +83,12 @@ class ProgramWindow : public WindowTest {
     // What the window shows: its rows, and whether a row is drawn marked.
     QStringList Rows() const {
         QStringList rows;
-        for (int r = 0; r < Program().lstListing().count(); ++r)
-            rows << Program().lstListing().item(r)->text();
+        for (int r = 0; r < Program().lstListing->count(); ++r)
+            rows << Program().lstListing->item(r)->text();
         return rows;
     }
     bool Marked(int intRow) const {
-        return Program().lstListing().item(intRow)->background() == Program().palette().highlight();
+        return Program().lstListing->item(intRow)->background() == Program().palette().highlight();
     }
     // The window's rows as the listing of the engine's memory says they should be.
     QStringList Expected() {
@@ -102,7 +102,7 @@ class ProgramWindow : public WindowTest {
     void ExpectMarkOnCounter() {
         const int16_t intCounter = window->engine().counter();
         int16_t intMarked = -1;
-        for (int r = 0; r < Program().lstListing().count(); ++r) {
+        for (int r = 0; r < Program().lstListing->count(); ++r) {
             EXPECT_EQ(Marked(r), Program().rowStep(r) == intCounter) << "row " << r;
             if (Program().rowStep(r) == intCounter) intMarked = intCounter;
         }
@@ -239,7 +239,7 @@ TEST_F(ProgramWindow, ExportWritesTheListingAndImportReadsItBack) {
 
     QString strTitle;
     modals.Expect(ChooseFile(FilePath("program"), &strTitle));  // typed without ".txt"
-    Press(Program().cmdExport());
+    Press(Program().cmdExport);
     EXPECT_EQ(strTitle, QStringLiteral("Export"));
     QFile file(FilePath("program.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -250,7 +250,7 @@ TEST_F(ProgramWindow, ExportWritesTheListingAndImportReadsItBack) {
     EXPECT_EQ(Rows(), QStringList({"000"}));
 
     modals.Expect(ChooseFile(FilePath("program.txt"), &strTitle));
-    Press(Program().cmdImport());
+    Press(Program().cmdImport);
     EXPECT_EQ(strTitle, QStringLiteral("Import"));
     EXPECT_EQ(Memory(), program);
     EXPECT_EQ(Rows(), Expected());
@@ -264,9 +264,9 @@ TEST_F(ProgramWindow, CancelledDialogsChangeNothing) {
     Open();
     const std::vector<std::string> program = Memory();
     modals.Expect(Cancel());
-    Press(Program().cmdExport());
+    Press(Program().cmdExport);
     modals.Expect(Cancel());
-    Press(Program().cmdImport());
+    Press(Program().cmdImport);
     EXPECT_EQ(modals.Seen(), 2);
     EXPECT_EQ(Memory(), program);
     EXPECT_FALSE(QFile::exists(FilePath(".txt")));
@@ -286,7 +286,7 @@ TEST_F(ProgramWindow, AnImportClearsTheLabelsOfTheCardThatWasLoaded) {
 
     Open();
     QGuiApplication::clipboard()->setText(QStringLiteral("LBL B\n2\nRTN\n"));
-    Press(Program().cmdPaste());
+    Press(Program().cmdPaste);
     EXPECT_FALSE(window->keys().cardLook(11));
     EXPECT_EQ(window->keys().caption(11), "1/x");
     EXPECT_EQ(window->lblLabel(11)->text(), QStringLiteral("1/x"));
@@ -297,7 +297,7 @@ TEST_F(ProgramWindow, CopyPutsTheListingOnTheClipboardAndPasteReadsItBack) {
     Open();
     const std::vector<std::string> program = Memory();
     QGuiApplication::clipboard()->clear();
-    Press(Program().cmdCopy());
+    Press(Program().cmdCopy);
     const QString strCopied = QGuiApplication::clipboard()->text();
     EXPECT_EQ(strCopied.toStdString(), ProgramListing(window->engine()));
     EXPECT_TRUE(strCopied.startsWith(QStringLiteral("001  31 25 11  LBL A\n")));
@@ -306,7 +306,7 @@ TEST_F(ProgramWindow, CopyPutsTheListingOnTheClipboardAndPasteReadsItBack) {
     Switch(93);
     Clicks({7, 7});  // two other steps, the counter on the second
     EXPECT_EQ(Display(), " 002-    07");
-    Press(Program().cmdPaste());
+    Press(Program().cmdPaste);
     EXPECT_EQ(Memory(), program);
     // The display follows: the counter is back on step 000.
     EXPECT_EQ(Display(), " 000-");
@@ -351,7 +351,7 @@ TEST_F(ProgramWindow, AListingThatDoesNotReadIsReportedAndChangesNothing) {
         QString strTitle, strText;
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         modals.Expect(ReadMessage(&strTitle, &strText, &icon));
-        Press(c.blnFromFile ? Program().cmdImport() : Program().cmdPaste());
+        Press(c.blnFromFile ? Program().cmdImport : Program().cmdPaste);
         EXPECT_EQ(strTitle, QStringLiteral("Error"));
         EXPECT_EQ(icon, QMessageBox::Critical);
         EXPECT_TRUE(strText.startsWith(strBlanks + c.strMessage)) << strText.toStdString();

@@ -378,7 +378,7 @@ class Speeds : public SideWindows {
     void ChooseSpeed(int intButton) {
         options.show();
         Press(options.ctlSpeed(intButton));
-        Press(options.cmdOK());
+        Press(options.cmdOK);
         EXPECT_FALSE(options.isVisible());
         options.Apply(keys, main);
     }
@@ -585,7 +585,7 @@ TEST_F(SideWindows, OptionsShownAgainIsRaisedAndActivated) {
 TEST_F(SideWindows, OptionsTextsFitTheirButtons) {
     options.show();
     std::vector<QAbstractButton*> buttons = {options.ctlDisplay(0), options.ctlDisplay(1),
-                                             options.ctlDebug()};
+                                             options.ctlDebug};
     for (int n = 0; n < 3; ++n)
         buttons.push_back(options.ctlSpeed(n));
     for (QAbstractButton* button : buttons) {
@@ -604,12 +604,12 @@ TEST_F(SideWindows, OptionsTextsFitTheirButtons) {
 
 TEST_F(SideWindows, TraceCanBeTickedAndUnticked) {
     options.show();
-    EXPECT_TRUE(options.ctlDebug()->isEnabled());
+    EXPECT_TRUE(options.ctlDebug->isEnabled());
     EXPECT_FALSE(options.traceWanted());
-    Press(options.ctlDebug());
-    EXPECT_TRUE(options.ctlDebug()->isChecked());
+    Press(options.ctlDebug);
+    EXPECT_TRUE(options.ctlDebug->isChecked());
     EXPECT_TRUE(options.traceWanted());
-    Press(options.ctlDebug());
+    Press(options.ctlDebug);
     EXPECT_FALSE(options.traceWanted());
     options.hide();
 }
@@ -622,7 +622,7 @@ TEST_F(SideWindows, OptionsCommandAppliesWhenOkIsPressed) {
     QTimer::singleShot(0, &options, [&] {
         Press(options.ctlSpeed(0));
         Press(options.ctlDisplay(1));
-        QTest::mouseClick(options.cmdOK(), Qt::LeftButton);
+        QTest::mouseClick(options.cmdOK, Qt::LeftButton);
         blnClicked = true;
     });
     QTimer watchdog;

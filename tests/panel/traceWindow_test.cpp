@@ -30,7 +30,7 @@ class TraceWindow : public WindowTest {
     frmTrace& Trace() const { return side->trace(); }
     const clsTape& Tape() const { return window->keys().tape(); }
     void Open() {
-        side->mnuTrace()->trigger();
+        side->mnuTrace->trigger();
         ASSERT_TRUE(Trace().isVisible());
     }
     // The Options command with the trace box set to `blnOn`, closed with "&Ok".
@@ -38,12 +38,12 @@ class TraceWindow : public WindowTest {
         modals.Expect([blnOn, blnTickedBefore](QWidget* modal) {
             auto* options = qobject_cast<frmOptions*>(modal);
             ASSERT_NE(options, nullptr) << modal->windowTitle().toStdString();
-            EXPECT_TRUE(options->ctlDebug()->isEnabled());
-            if (blnTickedBefore != nullptr) *blnTickedBefore = options->ctlDebug()->isChecked();
-            if (options->ctlDebug()->isChecked() != blnOn) {
-                QTest::mouseClick(options->ctlDebug(), Qt::LeftButton);
+            EXPECT_TRUE(options->ctlDebug->isEnabled());
+            if (blnTickedBefore != nullptr) *blnTickedBefore = options->ctlDebug->isChecked();
+            if (options->ctlDebug->isChecked() != blnOn) {
+                QTest::mouseClick(options->ctlDebug, Qt::LeftButton);
             }
-            QTest::mouseClick(options->cmdOK(), Qt::LeftButton);
+            QTest::mouseClick(options->cmdOK, Qt::LeftButton);
         });
         window->MenuClick(2);
     }
@@ -91,13 +91,13 @@ TEST_F(TraceWindow, ThePanelMenuOpensItFromAnItemBeforeExit) {
     EXPECT_EQ(Trace().windowTitle(), QStringLiteral("Orvane - Trace "));
     EXPECT_FALSE(Trace().frameGeometry().intersects(window->frameGeometry()));
     // Wide enough for a line without a horizontal scroll.
-    EXPECT_GE(Trace().lstTape().viewport()->width(),
-              Trace().lstTape().fontMetrics().horizontalAdvance(
+    EXPECT_GE(Trace().lstTape->viewport()->width(),
+              Trace().lstTape->fontMetrics().horizontalAdvance(
                   QString(static_cast<qsizetype>(clsTape::Width()), QChar('0'))));
 }
 
 TEST_F(TraceWindow, PlacedLikeTheProgramWindowClearOfTheWindowsPlaced) {
-    side->mnuProgram()->trigger();
+    side->mnuProgram->trigger();
     const QRect program = side->program().frameGeometry();
     const QSize size = Trace().size();  // before its first showing, without a frame
     Open();
@@ -180,7 +180,7 @@ TEST_F(TraceWindow, AtTheNormalSpeedEveryStepsLineShowsAsTheStepRuns) {
     NextFrame();
     // Each time the list takes lines: how many.
     std::vector<int> batches;
-    QObject::connect(Trace().lstTape().model(), &QAbstractItemModel::rowsInserted,
+    QObject::connect(Trace().lstTape->model(), &QAbstractItemModel::rowsInserted,
                      [&batches](const QModelIndex&, int intFirst, int intLast) {
                          batches.push_back(intLast - intFirst + 1);
                      });
@@ -228,9 +228,8 @@ TEST_F(TraceWindow, ItShowsTheNewestTenThousandLines) {
     EXPECT_EQ(Trace().rows(), 10000);
     EXPECT_EQ(Rows(), TapeLines());
     // Like paper, the list has moved on to the newest line.
-    const QModelIndex last = Trace().lstTape().model()->index(9999, 0);
-    EXPECT_TRUE(
-        Trace().lstTape().viewport()->rect().intersects(Trace().lstTape().visualRect(last)));
+    const QModelIndex last = Trace().lstTape->model()->index(9999, 0);
+    EXPECT_TRUE(Trace().lstTape->viewport()->rect().intersects(Trace().lstTape->visualRect(last)));
 }
 
 // ---- Commands -------------------------------------------------------------------------------
@@ -244,12 +243,12 @@ TEST_F(TraceWindow, CopySaveAsAndClear) {
               "     3                    3.\n     +                  8.00\n");
 
     QGuiApplication::clipboard()->clear();
-    QTest::mouseClick(Trace().cmdCopy(), Qt::LeftButton);
+    QTest::mouseClick(Trace().cmdCopy, Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), strTape);
 
     QString strTitle;
     modals.Expect(ChooseFile(FilePath("run"), &strTitle));  // typed without ".txt"
-    QTest::mouseClick(Trace().cmdSave(), Qt::LeftButton);
+    QTest::mouseClick(Trace().cmdSave, Qt::LeftButton);
     EXPECT_EQ(strTitle, QStringLiteral("Save As"));
     QFile file(FilePath("run.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -259,12 +258,12 @@ TEST_F(TraceWindow, CopySaveAsAndClear) {
     QString strBoxTitle, strText;
     modals.Expect(ChooseFile(FilePath("no/such/folder.txt")));
     modals.Expect(ReadMessage(&strBoxTitle, &strText));
-    QTest::mouseClick(Trace().cmdSave(), Qt::LeftButton);
+    QTest::mouseClick(Trace().cmdSave, Qt::LeftButton);
     EXPECT_EQ(strBoxTitle, QStringLiteral("Error"));
     EXPECT_TRUE(strText.contains(QStringLiteral("Cannot write to folder.txt")))
         << strText.toStdString();
 
-    QTest::mouseClick(Trace().cmdClear(), Qt::LeftButton);
+    QTest::mouseClick(Trace().cmdClear, Qt::LeftButton);
     EXPECT_EQ(Tape().size(), 0u);
     EXPECT_EQ(Trace().rows(), 0);
     Click(7);
