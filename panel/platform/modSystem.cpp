@@ -56,34 +56,36 @@ bool SystemInfoFrom(const SystemAnswers& answers, SystemInfo& info) {
     return false;
 }
 
-QString OSName() {
+namespace {
+
+// One answer of the running system, asked afresh.
+template <typename T>
+T Queried(T SystemInfo::*field) {
     SystemInfo info;
     QuerySystem(info);
-    return info.strName;
+    return info.*field;
+}
+
+}  // namespace
+
+QString OSName() {
+    return Queried(&SystemInfo::strName);
 }
 
 QString OSVersion() {
-    SystemInfo info;
-    QuerySystem(info);
-    return info.strVersion;
+    return Queried(&SystemInfo::strVersion);
 }
 
 QString OSBuild() {
-    SystemInfo info;
-    QuerySystem(info);
-    return info.strBuild;
+    return Queried(&SystemInfo::strBuild);
 }
 
 QString OSServicePack() {
-    SystemInfo info;
-    QuerySystem(info);
-    return info.strServicePack;
+    return Queried(&SystemInfo::strServicePack);
 }
 
 uint64_t PhysicalMemory() {
-    SystemInfo info;
-    QuerySystem(info);
-    return info.intMemory;
+    return Queried(&SystemInfo::intMemory);
 }
 
 QString SystemName(const QString& strName) {

@@ -33,20 +33,20 @@ frmOptions::frmOptions(frmStack& stackWindow, frmRegisters& registersWindow, QWi
     lblText->setWordWrap(true);
     lblText->setAttribute(Qt::WA_TransparentForMouseEvents);
     PlaceTwips(*lblText, 405, 945, 1755, 195);
-    for (size_t n = 0; n < optSpeeds.size(); ++n) {
-        optSpeeds[n] = new QRadioButton(QString::fromLatin1(SpeedNames[n]), fraFrames[0]);
-        PlaceTwips(*optSpeeds[n], 120, SpeedTops[n], 2000, 200);
+    for (size_t n = 0; n < ctlSpeeds.size(); ++n) {
+        ctlSpeeds[n] = new QRadioButton(QString::fromLatin1(SpeedNames[n]), fraFrames[0]);
+        PlaceTwips(*ctlSpeeds[n], 120, SpeedTops[n], 2000, 200);
     }
-    optSpeeds[2]->setChecked(true);
+    ctlSpeeds[2]->setChecked(true);
 
     fraFrames[1] = new QGroupBox(QStringLiteral("Display"), this);
     PlaceTwips(*fraFrames[1], 2640, 120, 2362, 1095);
-    chkDisplays[0] = new QCheckBox(QStringLiteral("Show stack contents."), fraFrames[1]);
-    PlaceTwips(*chkDisplays[0], 120, 338, 2200, 200);
-    chkDisplays[1] = new QCheckBox(QStringLiteral("Show memory registers."), fraFrames[1]);
-    PlaceTwips(*chkDisplays[1], 120, 660, 2200, 200);
-    chkDisplays[0]->setChecked(stack.isVisible());
-    chkDisplays[1]->setChecked(registers.isVisible());
+    ctlDisplays[0] = new QCheckBox(QStringLiteral("Show stack contents."), fraFrames[1]);
+    PlaceTwips(*ctlDisplays[0], 120, 338, 2200, 200);
+    ctlDisplays[1] = new QCheckBox(QStringLiteral("Show memory registers."), fraFrames[1]);
+    PlaceTwips(*ctlDisplays[1], 120, 660, 2200, 200);
+    ctlDisplays[0]->setChecked(stack.isVisible());
+    ctlDisplays[1]->setChecked(registers.isVisible());
 
     fraFrames[2] = new QGroupBox(QStringLiteral("Debug"), this);
     PlaceTwips(*fraFrames[2], 2640, 1320, 2362, 775);
@@ -61,17 +61,17 @@ frmOptions::frmOptions(frmStack& stackWindow, frmRegisters& registersWindow, QWi
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::hide);
 
     connect(&stack, &frmSideWindow::closedByUser, this,
-            [this] { chkDisplays[0]->setChecked(false); });
+            [this] { ctlDisplays[0]->setChecked(false); });
     connect(&registers, &frmSideWindow::closedByUser, this,
-            [this] { chkDisplays[1]->setChecked(false); });
+            [this] { ctlDisplays[1]->setChecked(false); });
 }
 
 void frmOptions::BuildPanelFrame() {
     fraFrames[3] = new QGroupBox(QStringLiteral("Panel"), this);
     PlaceTwips(*fraFrames[3], 135, 2200, 4867, 880);
-    ctlContinuous = new QCheckBox(
-        QStringLiteral("Keep memory when switched off or closed (continuous memory)"),
-        fraFrames[3]);
+    ctlContinuous =
+        new QCheckBox(QStringLiteral("Keep memory when switched off or closed (continuous memory)"),
+                      fraFrames[3]);
     PlaceTwips(*ctlContinuous, 120, 300, 4650, 200);
     lblSize = new QLabel(QStringLiteral("&Size:"), fraFrames[3]);
     PlaceTwips(*lblSize, 120, 560, 900, 240);
@@ -96,8 +96,8 @@ void frmOptions::ShowPanelSettings(bool blnContinuous, int16_t intSize, bool bln
 }
 
 Speed frmOptions::speed() const {
-    for (size_t n = 0; n < optSpeeds.size(); ++n) {
-        if (optSpeeds[n]->isChecked()) return Speeds[n];
+    for (size_t n = 0; n < ctlSpeeds.size(); ++n) {
+        if (ctlSpeeds[n]->isChecked()) return Speeds[n];
     }
     return Speed::Normal;
 }

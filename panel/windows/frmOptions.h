@@ -59,8 +59,8 @@ class frmOptions : public QDialog {
 
     // The controls, as the user works them. Speed 0 "Very Fast", 1 "Fast", 2 "Normal";
     // display 0 "Show stack contents.", 1 "Show memory registers.".
-    QRadioButton* ctlSpeed(int intIndex) const { return optSpeeds.at(intIndex); }
-    QCheckBox* ctlDisplay(int intIndex) const { return chkDisplays.at(intIndex); }
+    QRadioButton* ctlSpeed(int intIndex) const { return ctlSpeeds.at(intIndex); }
+    QCheckBox* ctlDisplay(int intIndex) const { return ctlDisplays.at(intIndex); }
     QCheckBox* ctlDebug = nullptr;
     QPushButton* cmdOK = nullptr;
     // The Panel frame: continuous memory and the panel's size, both taken at once.
@@ -85,8 +85,8 @@ class frmOptions : public QDialog {
     void BuildPanelFrame();
 
     std::array<QGroupBox*, 4> fraFrames{};
-    std::array<QRadioButton*, 3> optSpeeds{};
-    std::array<QCheckBox*, 2> chkDisplays{};
+    std::array<QRadioButton*, 3> ctlSpeeds{};
+    std::array<QCheckBox*, 2> ctlDisplays{};
     QLabel* lblSize = nullptr;
     QLabel* lblText = nullptr;
     bool blnCentred = false;
