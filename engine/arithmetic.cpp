@@ -5,7 +5,6 @@
 // Results are rounded to 12 significant digits; a result that would reach 10^100 becomes the
 // largest number the machine holds, +9.99999999999e99, whatever its sign. A failure sets
 // `error` and leaves every number as it was; stack lift is enabled afterwards in every case.
-#include <cctype>
 #include <cmath>
 #include <string>
 
@@ -13,6 +12,7 @@
 #include "modMath.h"
 #include "modNumber.h"
 #include "modRounding.h"
+#include "modString.h"
 
 namespace orvane {
 
@@ -301,7 +301,7 @@ int16_t clsOrvane::round(double /*dblValue*/) {
     // with a blank or "-". A fixed text never has a blank or "-" in the 10th place, so that
     // place tells the two apart even when the mantissa field is full (SCI 6 and up).
     const bool scientific = text.size() >= 12 && (text[9] == ' ' || text[9] == '-') &&
-                            std::isdigit(static_cast<unsigned char>(text[10]));
+                            IsDigit(text[10]);
     if (scientific) {
         // The whole exponent field, however many digits it has.
         std::string number = text.substr(0, 9) + "E" + text.substr(9);
