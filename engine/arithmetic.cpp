@@ -300,8 +300,8 @@ int16_t clsOrvane::round(double /*dblValue*/) {
     // A scientific text is a 9-character mantissa field and an exponent field that starts
     // with a blank or "-". A fixed text never has a blank or "-" in the 10th place, so that
     // place tells the two apart even when the mantissa field is full (SCI 6 and up).
-    const bool scientific = text.size() >= 12 && (text[9] == ' ' || text[9] == '-') &&
-                            IsDigit(text[10]);
+    const bool scientific =
+        text.size() >= 12 && (text[9] == ' ' || text[9] == '-') && IsDigit(text[10]);
     if (scientific) {
         // The whole exponent field, however many digits it has.
         std::string number = text.substr(0, 9) + "E" + text.substr(9);
