@@ -1,19 +1,15 @@
 #include "windows/frmProgram.h"
 
-#include <QBoxLayout>
 #include <QClipboard>
-#include <QDir>
 #include <QFile>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QShowEvent>
-#include <QStyle>
 #include <algorithm>
 #include <string_view>
 
 #include "clsOrvane.h"
-#include "layout/modPanelLayout.h"
 #include "modListing.h"
 #include "modPanelConfiguration.h"
 #include "platform/modDialogs.h"

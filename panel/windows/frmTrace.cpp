@@ -1,22 +1,16 @@
 #include "windows/frmTrace.h"
 
 #include <QBoxLayout>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QShowEvent>
-#include <QStyle>
-#include <algorithm>
 
-#include "clsOrvane.h"
-#include "layout/modPanelLayout.h"
 #include "modFile.h"
 #include "platform/modDialogs.h"
 #include "windows/clsTapeRows.h"
 #include "windows/frmOrvane.h"
-#include "windows/frmProgram.h"
 
 namespace orvane {
 

@@ -15,11 +15,9 @@
 #include <QElapsedTimer>
 #include <QListView>
 #include <QPushButton>
-#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <cstdint>
-#include <vector>
 
 #include "windows/frmListWindow.h"
 
