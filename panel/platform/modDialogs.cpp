@@ -1,5 +1,6 @@
 #include "platform/modDialogs.h"
 
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -54,6 +55,10 @@ QString SaveFileDialog(QWidget* parent, const QString& strTitle, const QString& 
     // is asked about the file that will really be written.
     dialog.setDefaultSuffix(PatternExtension(strPattern));
     return Chosen(dialog, strFolder);
+}
+
+std::string EncodedName(const QString& strFile) {
+    return QFile::encodeName(strFile).toStdString();
 }
 
 }  // namespace orvane

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
 class QWidget;
 
@@ -25,5 +26,9 @@ QString OpenFileDialog(QWidget* parent, const QString& strTitle, const QString& 
 // replaces an existing file under that full name.
 QString SaveFileDialog(QWidget* parent, const QString& strTitle, const QString& strDescription,
                        const QString& strPattern, QString& strFolder);
+
+// A chosen file's name as the calculator's file layer takes it: in the encoding of the
+// system's file names.
+std::string EncodedName(const QString& strFile);
 
 }  // namespace orvane

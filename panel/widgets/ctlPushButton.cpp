@@ -62,7 +62,6 @@ QSize ctlPushButton::sizeHint() const {
 }
 
 void ctlPushButton::Text(const QString& strValue) {
-    strText = strValue;
     if (width() > height()) {
         strCaption = strValue;
     } else {

@@ -93,7 +93,6 @@ class ctlPushButton : public QWidget {
     // a legend still too wide is condensed.
     FittedText Front() const;
 
-    QString strText;     // the text last assigned
     QString strCaption;  // as shown, with line breaks on a tall key
     QString strShift;
     int16_t intColor = 0;

@@ -1,8 +1,8 @@
 #include "windows/clsHelpMenu.h"
 
 #include <QDir>
-#include <QFile>
 
+#include "platform/modDialogs.h"
 #include "platform/modGuide.h"
 #include "windows/frmGuide.h"
 #include "windows/frmOrvane.h"
@@ -32,9 +32,8 @@ clsHelpMenu::clsHelpMenu(frmOrvane& main, QString strProgramFolder, QString strD
 
 void clsHelpMenu::ListExamples() {
     mnuExamples->clear();
-    programs = strPrograms.isEmpty()
-                   ? std::vector<ExampleProgram>()
-                   : ExamplePrograms(QFile::encodeName(strPrograms).toStdString());
+    programs = strPrograms.isEmpty() ? std::vector<ExampleProgram>()
+                                     : ExamplePrograms(EncodedName(strPrograms));
     for (std::size_t n = 0; n < programs.size(); ++n) {
         // "&" would mark a shortcut letter.
         QString strTitle = QString::fromUtf8(programs[n].strTitle.c_str());

@@ -93,11 +93,7 @@ void clsPanelWindows::About() {
 }
 
 void clsPanelWindows::Program() {
-    frmProgram& shown = program();
-    // Clear of the side windows that have a place of their own already.
-    if (!shown.placed()) shown.Place(Taken(&shown));
-    shown.show();
-    shown.raise();
+    ShowBeside(program());
 }
 
 void clsPanelWindows::Trace(bool blnOn) {
@@ -109,7 +105,11 @@ void clsPanelWindows::Trace(bool blnOn) {
         if (traceWindow) traceWindow->hide();
         return;
     }
-    frmTrace& shown = trace();
+    ShowBeside(trace());
+}
+
+void clsPanelWindows::ShowBeside(frmListWindow& shown) {
+    // Clear of the side windows that have a place of their own already.
     if (!shown.placed()) shown.Place(Taken(&shown));
     shown.show();
     shown.raise();

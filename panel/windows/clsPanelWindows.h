@@ -22,6 +22,7 @@
 namespace orvane {
 
 class clsFocusKeeper;
+class frmListWindow;
 class frmOrvane;
 class frmOptions;
 class frmProgram;
@@ -62,6 +63,8 @@ class clsPanelWindows : public QObject, public clsSideWindows {
 
   private:
     void BuildSideWindows();
+    // The program or trace window shown and raised, placed the first time.
+    void ShowBeside(frmListWindow& shown);
     // Where the side windows placed so far stand, but for `except`.
     std::vector<QRect> Taken(const QWidget* except) const;
 

@@ -29,6 +29,13 @@ frmListWindow::frmListWindow(frmOrvane& main, const QString& strName)
     setAttribute(Qt::WA_ShowWithoutActivating);
 }
 
+QFont frmListWindow::ListFont() {
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(12);
+    return font;
+}
+
 void frmListWindow::Arrange(QListView& list, QLayout* buttons, int intLineWidth) {
     list.setSelectionMode(QAbstractItemView::NoSelection);
     list.setFocusPolicy(Qt::NoFocus);

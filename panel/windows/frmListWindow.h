@@ -4,6 +4,7 @@
 // says, and gives the keyboard back to the calculator after each command.
 #pragma once
 
+#include <QFont>
 #include <QLayout>
 #include <QListView>
 #include <QRect>
@@ -26,6 +27,9 @@ class frmListWindow : public frmSideWindow {
   protected:
     // The window titled "Orvane - `strName` ".
     frmListWindow(frmOrvane& main, const QString& strName);
+
+    // The lists' fixed-pitch font, in which the columns of a line stand under each other.
+    static QFont ListFont();
 
     // Sets `list` up as both windows show it (no selection, no focus, no horizontal scroll,
     // rows of one height), puts it above `buttons`, and makes the window wide enough for a

@@ -5,7 +5,6 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QSystemTrayIcon>
@@ -15,6 +14,7 @@
 #include "layout/modTwips.h"
 #include "layout/modZoom.h"
 #include "platform/clsSystemTrayIcon.h"
+#include "platform/modDialogs.h"
 #include "platform/modIcon.h"
 #include "platform/modMouse.h"
 #include "platform/modWindows.h"
@@ -30,10 +30,6 @@ namespace {
 // together; a release not followed by such a press within this time is a real one. Well
 // inside a slice of the calculator's waits, so a release still stops a program at once.
 constexpr int RepeatPairMilliseconds = 20;
-
-std::string Encoded(const QString& strFile) {
-    return QFile::encodeName(strFile).toStdString();
-}
 
 }  // namespace
 
@@ -68,7 +64,7 @@ bool frmOrvane::Start(const QString& strState, bool blnSingleCopy) {
     // One writer per state file: only a lock held by a running copy stops this one; where
     // no lock can be made at all, the calculator runs without it rather than not at all.
     if (!strState.isEmpty() && blnSingleCopy &&
-        lock.take(Encoded(strState)) == clsFileLock::Result::Busy) {
+        lock.take(EncodedName(strState)) == clsFileLock::Result::Busy) {
         return false;
     }
     if (lock.held())
@@ -80,12 +76,12 @@ bool frmOrvane::Start(const QString& strState, bool blnSingleCopy) {
         tray->Menu(&TrayMenu());
         tray->Show();
     }
-    if (!strStateFile.isEmpty()) machine.stateFile(Encoded(strStateFile));
+    if (!strStateFile.isEmpty()) machine.stateFile(EncodedName(strStateFile));
     blnStarted = true;
     // Reads the state file and shows the status cell and the display.
     const bool blnFirstStart = !strStateFile.isEmpty() && !QFileInfo::exists(strStateFile);
     keystrokes.DeclareSetting(PanelSizeKey, "100");
-    keystrokes.Start(strStateFile.isEmpty() ? std::string() : Encoded(strStateFile));
+    keystrokes.Start(strStateFile.isEmpty() ? std::string() : EncodedName(strStateFile));
     // A newcomer's program and numbers outlive the window from the start; a state file that
     // exists keeps the choice it holds.
     if (blnFirstStart) machine.continuous(true);
@@ -106,7 +102,7 @@ bool frmOrvane::Start(const QString& strState, bool blnSingleCopy) {
 
 void frmOrvane::SaveState() {
     if (!blnStarted || strStateFile.isEmpty()) return;
-    keystrokes.ShutDown(Encoded(strStateFile));
+    keystrokes.ShutDown(EncodedName(strStateFile));
 }
 
 void frmOrvane::SideWindows(clsSideWindows* windows) {
@@ -165,7 +161,7 @@ void frmOrvane::changeEvent(QEvent* event) {
 
 bool frmOrvane::LoadFile(const QString& strFile) {
     machine.busy(false);
-    const bool blnLoaded = keystrokes.LoadFile(Encoded(strFile));
+    const bool blnLoaded = keystrokes.LoadFile(EncodedName(strFile));
     keystrokes.Refresh();
     return blnLoaded;
 }
@@ -230,13 +226,9 @@ bool frmOrvane::eventFilter(QObject* watched, QEvent* event) {
 void frmOrvane::LetGo() {
     // A key held down while a dialog opens, or while the user turns to another window, is
     // never released here: release it now, or the next press would be refused.
-    tmrReleaseWait.stop();
-    if (blnPcKeyDown) {
-        blnPcKeyDown = false;
-        keystrokes.FormKeyUp(lastKey.intKey, lastKey.intShift);
-    } else if (keystrokes.keyHeld()) {
-        keystrokes.ButtonUp(0, LeftButton);
-    }
+    const bool blnWasDown = blnPcKeyDown;
+    ReleaseHeldKey();
+    if (!blnWasDown && keystrokes.keyHeld()) keystrokes.ButtonUp(0, LeftButton);
     // Child widgets are told of the lost activation only as WindowDeactivate, which the
     // key controls do not watch: let their look go here.
     for (int16_t intCode = 0; intCode < static_cast<int16_t>(ctlButtons.size()); ++intCode) {

@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QEventLoop>
-#include <QFile>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QSignalBlocker>
@@ -92,18 +91,16 @@ void frmOrvane::post(std::function<void()> event) {
 
 std::string frmOrvane::openFile(const std::string& strTitle, const std::string& strDescription,
                                 const std::string& strPattern) {
-    const QString strFile =
-        OpenFileDialog(this, QString::fromLatin1(strTitle), QString::fromLatin1(strDescription),
-                       QString::fromLatin1(strPattern), strDialogFolder);
-    return QFile::encodeName(strFile).toStdString();
+    return EncodedName(OpenFileDialog(this, QString::fromLatin1(strTitle),
+                                      QString::fromLatin1(strDescription),
+                                      QString::fromLatin1(strPattern), strDialogFolder));
 }
 
 std::string frmOrvane::saveFile(const std::string& strTitle, const std::string& strDescription,
                                 const std::string& strPattern) {
-    const QString strFile =
-        SaveFileDialog(this, QString::fromLatin1(strTitle), QString::fromLatin1(strDescription),
-                       QString::fromLatin1(strPattern), strDialogFolder);
-    return QFile::encodeName(strFile).toStdString();
+    return EncodedName(SaveFileDialog(this, QString::fromLatin1(strTitle),
+                                      QString::fromLatin1(strDescription),
+                                      QString::fromLatin1(strPattern), strDialogFolder));
 }
 
 void frmOrvane::errorMessage(const std::string& strMessage) {

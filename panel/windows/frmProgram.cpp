@@ -1,7 +1,6 @@
 #include "windows/frmProgram.h"
 
 #include <QClipboard>
-#include <QFile>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -23,15 +22,9 @@ namespace {
 // waiting; a listing file has the same bound.
 constexpr qsizetype ClipboardLimit = 1024 * 1024;
 
-std::string Encoded(const QString& strFile) {
-    return QFile::encodeName(strFile).toStdString();
-}
-
-QFont ListingFont() {
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(12);
-    return font;
+// The last step the listing shows: the last one in use.
+int16_t LastListedStep(const clsOrvane& engine) {
+    return std::max<int16_t>(0, std::min(engine.used(), engine.steps()));
 }
 
 // The widest line a listing can hold: the last step with the longest codes and name.
@@ -80,7 +73,7 @@ QPoint ProgramPlace(const QRect& mainFrame, int intMainClientHeight, const QRect
 
 frmProgram::frmProgram(frmOrvane& main) : frmListWindow(main, QStringLiteral("Program")) {
     lstListing = new QListWidget(this);  // no selection: only the counter marks a row
-    lstListing->setFont(ListingFont());
+    lstListing->setFont(ListFont());
 
     cmdExport = new QPushButton(QStringLiteral("Export\u2026"), this);
     cmdImport = new QPushButton(QStringLiteral("Import\u2026"), this);
@@ -102,16 +95,12 @@ frmProgram::frmProgram(frmOrvane& main) : frmListWindow(main, QStringLiteral("Pr
 // ---- The listing --------------------------------------------------------------------------
 
 void frmProgram::Refresh(const clsOrvane& engine) {
-    Update(engine);
-}
-
-void frmProgram::Update(const clsOrvane& engine) {
     if (!blnBuilt || Changed(engine)) Rebuild(engine);
     Mark(engine.counter());
 }
 
 bool frmProgram::Changed(const clsOrvane& engine) const {
-    const int16_t intLast = std::max<int16_t>(0, std::min(engine.used(), engine.steps()));
+    const int16_t intLast = LastListedStep(engine);
     if (static_cast<size_t>(intLast) != shownSteps.size()) return true;
     for (int16_t n = 1; n <= intLast; ++n) {
         if (engine.programStep(n) != shownSteps[n - 1]) return true;
@@ -120,7 +109,7 @@ bool frmProgram::Changed(const clsOrvane& engine) const {
 }
 
 void frmProgram::Rebuild(const clsOrvane& engine) {
-    const int16_t intLast = std::max<int16_t>(0, std::min(engine.used(), engine.steps()));
+    const int16_t intLast = LastListedStep(engine);
     shownSteps.resize(intLast);
     for (int16_t n = 1; n <= intLast; ++n)
         shownSteps[n - 1] = engine.programStep(n);
@@ -165,7 +154,7 @@ void frmProgram::Highlight(int intRow, bool blnOn) {
 void frmProgram::showEvent(QShowEvent* event) {
     frmSideWindow::showEvent(event);
     // Keys pressed while the window was hidden did not reach it.
-    Update(window.engine());
+    Refresh(window.engine());
 }
 
 // ---- The commands -------------------------------------------------------------------------
@@ -175,7 +164,7 @@ void frmProgram::ExportListing() {
         SaveFileDialog(this, QStringLiteral("Export"), QStringLiteral("Listing"),
                        QStringLiteral("*.txt"), strDialogFolder);
     std::string strError;
-    if (!strFile.isEmpty() && !ExportListingFile(window.engine(), Encoded(strFile), strError)) {
+    if (!strFile.isEmpty() && !ExportListingFile(window.engine(), EncodedName(strFile), strError)) {
         window.errorMessage(strError);
     }
     BackToPanel();
@@ -187,8 +176,8 @@ void frmProgram::ImportListing() {
                        QStringLiteral("*.txt"), strDialogFolder);
     if (!strFile.isEmpty()) {
         std::string strError;
-        if (window.keys().ImportListingFile(Encoded(strFile), strError)) {
-            Imported();
+        if (window.keys().ImportListingFile(EncodedName(strFile), strError)) {
+            Refresh(window.engine());  // the main window's refresh skips it while off
         } else {
             window.errorMessage(strError);
         }
@@ -209,16 +198,11 @@ void frmProgram::PasteListing() {
     } else if (window.keys().ImportListing(
                    std::string_view(text.constData(), static_cast<size_t>(text.size())),
                    strError)) {
-        Imported();
+        Refresh(window.engine());  // the main window's refresh skips it while off
     } else {
         window.errorMessage(strError);
     }
     BackToPanel();
-}
-
-void frmProgram::Imported() {
-    // The import's refresh of the side windows is skipped while the calculator is off.
-    Update(window.engine());
 }
 
 }  // namespace orvane

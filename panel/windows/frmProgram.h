@@ -49,8 +49,7 @@ class frmProgram : public frmListWindow {
     explicit frmProgram(frmOrvane& main);
 
     // Lists the program again if a step has changed since the last refresh, then marks the
-    // step under the counter. It looks again a frame later, and every frame while a program
-    // runs, so that the mark ends where SST or a run leaves the counter.
+    // step under the counter.
     void Refresh(const clsOrvane& engine);
 
     // The four commands, as the buttons carry them out. Import and Paste change the program
@@ -80,13 +79,10 @@ class frmProgram : public frmListWindow {
     void showEvent(QShowEvent* event) override;
 
   private:
-    void Update(const clsOrvane& engine);
     bool Changed(const clsOrvane& engine) const;
     void Rebuild(const clsOrvane& engine);
     void Mark(int16_t intCounter);
     void Highlight(int intRow, bool blnOn);
-    // After a listing has been read in: this window follows it.
-    void Imported();
 
     // The steps the listing was built from (001 on, up to the last in use), the step of every
     // row, and the row of every step (-1 for an empty one).

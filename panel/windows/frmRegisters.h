@@ -41,16 +41,13 @@ class frmRegisters : public frmSideWindow {
 
     explicit frmRegisters(QWidget* parent = nullptr);
 
-    // Reads the registers and flags that the engine has into the txtCells; shows the rows of
+    // Reads the registers and flags that the engine has into the cells; shows the rows of
     // those it has and hides the others. The engine's error code is left as it was.
     void Refresh(clsOrvane& engine);
 
     // The first placement beside `main`, as high as `main` and with its icon, with the rows
     // for the engine's registers and flags shown.
     void Place(const QWidget& main, const frmStack& stack, const clsOrvane& engine);
-
-    // Shows the rows of the registers and flags the engine has, hides the others.
-    void ShowRows(const clsOrvane& engine);
 
     const QLabel& txtReg(int intRow) const { return *txtCells.at(intRow); }
     const QLabel& lblReg(int intRow) const { return *lblNames.at(intRow); }
@@ -62,6 +59,9 @@ class frmRegisters : public frmSideWindow {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    // Shows the rows of the registers and flags the engine has, hides the others.
+    void ShowRows(const clsOrvane& engine);
+
     std::array<QLabel*, Rows> lblNames{};
     std::array<QLabel*, Rows> txtCells{};
     std::array<QLabel*, Flags> lblFlagNames{};

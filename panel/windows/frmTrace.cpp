@@ -14,23 +14,12 @@
 
 namespace orvane {
 
-namespace {
-
-QFont TapeFont() {
-    QFont font(QStringLiteral("DejaVu Sans Mono"));
-    font.setStyleHint(QFont::TypeWriter);
-    font.setPixelSize(12);
-    return font;
-}
-
-}  // namespace
-
 frmTrace::frmTrace(frmOrvane& main)
     : frmListWindow(main, QStringLiteral("Trace")), tape(main.keys().tape()) {
     model = new clsTapeRows(tape, this);
     lstTape = new QListView(this);
     lstTape->setModel(model);
-    lstTape->setFont(TapeFont());
+    lstTape->setFont(ListFont());
 
     cmdCopy = new QPushButton(QStringLiteral("Copy"), this);
     cmdSave = new QPushButton(QStringLiteral("Save As\u2026"), this);

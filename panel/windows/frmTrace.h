@@ -8,7 +8,7 @@
 // as the program window is the first time it is shown, hidden rather than closed. The main
 // window's refresh after every key code reaches it while it is visible. A program at the
 // Very Fast speed makes lines far faster than a screen shows them, so the lines reach the list
-// in batches, at most once a tmrFrame; when the last batch is older than a frame, as between the
+// in batches, at most once a frame; when the last batch is older than a frame, as between the
 // steps of the Normal speed, a line reaches it at once.
 #pragma once
 
@@ -17,7 +17,6 @@
 #include <QPushButton>
 #include <QString>
 #include <QTimer>
-#include <cstdint>
 
 #include "windows/frmListWindow.h"
 
