@@ -1,5 +1,5 @@
 // The window program's command line: its options and its help, without Qt (the panel turns
-// the texts into Qt's at its edge, panel/modArguments.h).
+// the texts into Qt's at its edge, panel/platform/modArguments.h).
 #pragma once
 
 #include <cstdint>

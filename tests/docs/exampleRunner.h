@@ -20,7 +20,6 @@
 // with "#>"; the program is imported into a fresh machine first.
 #pragma once
 
-#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -33,6 +32,7 @@
 #include "clsVirtualHost.h"
 #include "modListing.h"
 #include "modNumber.h"
+#include "modString.h"
 
 namespace orvane::testing {
 
@@ -50,12 +50,6 @@ inline std::vector<std::string> Lines(const std::string& strText) {
         lines.push_back(strLine);
     }
     return lines;
-}
-
-inline std::string Trimmed(const std::string& strText) {
-    const size_t first = strText.find_first_not_of(' ');
-    if (first == std::string::npos) return {};
-    return strText.substr(first, strText.find_last_not_of(' ') - first + 1);
 }
 
 // The key names of the notation: prefix code (0 for none), the name, the key code.
@@ -106,9 +100,8 @@ inline bool KeyCodes(const std::string& strKeys, std::vector<int>& codes, std::s
     while (words >> strWord) {
         int intCode = -1;
         if (strWord.size() == 4 && strWord.front() == '[' && strWord.back() == ']' &&
-            std::isdigit(static_cast<unsigned char>(strWord[1])) &&
-            std::isdigit(static_cast<unsigned char>(strWord[2]))) {
-            intCode = std::stoi(strWord.substr(1, 2));
+            StrGroupValue(strWord, 1) < 100) {
+            intCode = StrGroupValue(strWord, 1);
         } else if (strWord.find_first_not_of("0123456789.") == std::string::npos &&
                    strWord != ".") {
             for (char c : strWord)
@@ -155,12 +148,12 @@ inline ExampleLine ReadExampleLine(int intLine, std::string strText) {
     const size_t arrow = strText.find(strArrow);
     if (arrow != std::string::npos) {
         line.blnShows = true;
-        line.strShows = Trimmed(strText.substr(arrow + strArrow.size()));
+        line.strShows = StrTrim(strText.substr(arrow + strArrow.size()));
         while (line.strShows.starts_with("pause ")) {
             const size_t comma = line.strShows.find(", ");
             if (comma == std::string::npos) break;
-            line.pauses.push_back(Trimmed(line.strShows.substr(6, comma - 6)));
-            line.strShows = Trimmed(line.strShows.substr(comma + 2));
+            line.pauses.push_back(StrTrim(line.strShows.substr(6, comma - 6)));
+            line.strShows = StrTrim(line.strShows.substr(comma + 2));
         }
         strText.resize(arrow);
     }
@@ -186,7 +179,7 @@ inline std::vector<Example> MarkdownExamples(const std::string& strName,
             examples.push_back({strName + ":" + std::to_string(intLine + 1), {}});
         } else if (blnInside && strLine.starts_with("```")) {
             blnInside = false;
-        } else if (blnInside && !Trimmed(strLine).empty()) {
+        } else if (blnInside && !StrTrim(strLine).empty()) {
             examples.back().lines.push_back(ReadExampleLine(intLine, strLine));
         }
     }
@@ -238,9 +231,9 @@ class clsExampleMachine {
             Click(static_cast<int16_t>(intCode));
         if (blnStopped) return "the program was still running after two hours";
         if (!line.blnShows) return {};
-        const std::string strShown = Trimmed(keys.text());
+        const std::string strShown = StrTrim(keys.text());
         if (strShown != line.strShows) {
-            return "after \"" + Trimmed(line.strKeys) + "\" the display shows \"" + strShown +
+            return "after \"" + StrTrim(line.strKeys) + "\" the display shows \"" + strShown +
                    "\", not \"" + line.strShows + "\"";
         }
         const std::vector<std::string> pauses = Held(intFirst);
@@ -248,7 +241,7 @@ class clsExampleMachine {
         std::string strHeld;
         for (const std::string& strPause : pauses)
             strHeld += "\"" + strPause + "\" ";
-        return "during \"" + Trimmed(line.strKeys) + "\" the display held " +
+        return "during \"" + StrTrim(line.strKeys) + "\" the display held " +
                (strHeld.empty() ? std::string("nothing ") : strHeld) + "for a second or more";
     }
 
@@ -267,7 +260,7 @@ class clsExampleMachine {
         const auto& texts = host.texts;
         for (size_t i = intFirst; i + 1 < texts.size(); ++i) {
             if (texts[i + 1].intTime - texts[i].intTime >= 1000)
-                held.push_back(Trimmed(texts[i].strText));
+                held.push_back(StrTrim(texts[i].strText));
         }
         return held;
     }

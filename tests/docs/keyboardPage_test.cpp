@@ -33,7 +33,7 @@ TEST(KeyboardPage, NamesEveryKeyOfTheMap) {
     for (const PcKeyBinding& binding : PcKeyMap()) {
         const std::string strName = binding.strName;
         // The digits are one row ("0 to 9"), the number pad's keys a row of their own.
-        if (!binding.blnMain || (strName.size() == 1 && std::isdigit(strName[0]))) continue;
+        if (!binding.blnMain || (strName.size() == 1 && IsDigit(strName[0]))) continue;
         EXPECT_TRUE(Names(strPage, strName)) << strName << " is not on the keyboard page";
     }
 }

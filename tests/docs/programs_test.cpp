@@ -35,7 +35,7 @@ std::vector<std::string> Header(const std::string& strText) {
     for (const std::string& strLine : Lines(strText)) {
         if (!strLine.starts_with("#")) break;
         if (strLine.starts_with("#>")) continue;
-        header.push_back(Trimmed(strLine.substr(1)));
+        header.push_back(StrTrim(strLine.substr(1)));
     }
     return header;
 }
@@ -48,10 +48,10 @@ std::map<std::string, std::string> Captions(const std::vector<std::string>& head
         std::istringstream items(strLine.substr(7));
         std::string strItem;
         while (std::getline(items, strItem, ',')) {
-            strItem = Trimmed(strItem);
+            strItem = StrTrim(strItem);
             const size_t blank = strItem.find(' ');
             captions[strItem.substr(0, blank)] =
-                blank == std::string::npos ? "" : Trimmed(strItem.substr(blank + 1));
+                blank == std::string::npos ? "" : StrTrim(strItem.substr(blank + 1));
         }
     }
     return captions;

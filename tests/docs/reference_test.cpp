@@ -20,7 +20,7 @@ std::vector<std::string> Cells(const std::string& strLine) {
     while (start < strLine.size()) {
         const size_t end = strLine.find('|', start);
         if (end == std::string::npos) break;
-        std::string strCell = Trimmed(strLine.substr(start, end - start));
+        std::string strCell = StrTrim(strLine.substr(start, end - start));
         if (strCell.size() >= 2 && strCell.front() == '`' && strCell.back() == '`')
             strCell = strCell.substr(1, strCell.size() - 2);
         cells.push_back(strCell);
@@ -71,21 +71,18 @@ bool StoredForm(const std::string& strKeys, std::string& strStored) {
     std::string strBad;
     if (!KeyCodes(strKeys, codes, strBad)) return false;
     std::string strText;
-    for (int intCode : codes) {
-        strText += static_cast<char>('0' + intCode / 10);
-        strText += static_cast<char>('0' + intCode % 10);
-        strText += ' ';
-    }
+    for (int intCode : codes)
+        strText += StrGroup(intCode);
     const Instruction* entry = FindInstruction(strText);
     if (entry == nullptr || entry->act == Action::Prefix) return false;
     strStored = entry->strStored;
     return true;
 }
 
-std::string Replaced(std::string strText, const std::string& strFrom, const std::string& strTo) {
-    const size_t at = strText.find(strFrom);
-    if (at != std::string::npos) strText.replace(at, strFrom.size(), strTo);
-    return strText;
+// The first `strFrom` replaced by `strTo`.
+std::string Replaced(const std::string& strText, const std::string& strFrom,
+                     const std::string& strTo) {
+    return StrReplace(strText, strFrom, strTo, 1, 1);
 }
 
 // A row for a family ("STO n", code "33 nn") stands for each register, label or flag n
@@ -108,8 +105,8 @@ std::vector<KeyRow> Expanded(const KeyRow& row) {
         one.strListing =
             Replaced(" " + row.strListing + " ", " n ", std::string(" ") + strName + " ");
         one.strListing = Replaced(one.strListing, " m ", " " + strLower + " ");
-        one.strKeys = Trimmed(one.strKeys);
-        one.strListing = Trimmed(one.strListing);
+        one.strKeys = StrTrim(one.strKeys);
+        one.strListing = StrTrim(one.strListing);
         rows.push_back(one);
     }
     return rows;

@@ -54,11 +54,8 @@ class HelpMenu : public WindowTest {
 };
 
 TEST_F(HelpMenu, ExamplesAndGuideStandBeforeExitAfterProgram) {
-    QStringList captions;
-    for (QAction* action : window->mnuMain(1)->actions())
-        captions << action->text();
-    EXPECT_EQ(captions, QStringList({"&Reset", "&Load", "&Options", "&About", "&Program", "&Trace",
-                                     "E&xamples", "&Guide", "&Exit"}));
+    EXPECT_EQ(PanelMenuCaptions(), QStringList({"&Reset", "&Load", "&Options", "&About", "&Program",
+                                                "&Trace", "E&xamples", "&Guide", "&Exit"}));
     EXPECT_EQ(window->mnuMenu(4)->text(), "&Exit");
     EXPECT_EQ(help->mnuGuide->shortcut(), QKeySequence(Qt::Key_F1));
     EXPECT_TRUE(window->actions().contains(help->mnuGuide));  // F1 with the menu closed

@@ -67,11 +67,8 @@ TEST_F(LazyWindows, TheMenusAreMadeWhenFirstNeededAndKnowWhatCameBefore) {
 
     // The panel menu, made after the side windows: its own items, Program and Trace before
     // Exit.
-    QStringList captions;
-    for (QAction* action : window->mnuMain(1)->actions())
-        captions << action->text();
-    EXPECT_EQ(captions, QStringList({"&Reset", "&Load", "&Options", "&About", "&Program", "&Trace",
-                                     "&Exit"}));
+    EXPECT_EQ(PanelMenuCaptions(), QStringList({"&Reset", "&Load", "&Options", "&About", "&Program",
+                                                "&Trace", "&Exit"}));
     EXPECT_TRUE(window->mnuMenu(2)->isEnabled());
     EXPECT_EQ(Built("QMenu"), 2);
 }

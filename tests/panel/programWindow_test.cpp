@@ -124,11 +124,8 @@ class ProgramWindow : public WindowTest {
 };
 
 TEST_F(ProgramWindow, ThePanelMenuOpensItFromAnItemBeforeExit) {
-    QStringList captions;
-    for (QAction* action : window->mnuMain(1)->actions())
-        captions << action->text();
-    EXPECT_EQ(captions, QStringList({"&Reset", "&Load", "&Options", "&About", "&Program", "&Trace",
-                                     "&Exit"}));
+    EXPECT_EQ(PanelMenuCaptions(), QStringList({"&Reset", "&Load", "&Options", "&About", "&Program",
+                                                "&Trace", "&Exit"}));
     EXPECT_EQ(window->mnuMenu(4)->text(), "&Exit");  // the menu's own items keep their numbers
 
     EXPECT_FALSE(Program().isVisible());

@@ -74,11 +74,8 @@ class TraceWindow : public WindowTest {
 // ---- On and off ---------------------------------------------------------------------------
 
 TEST_F(TraceWindow, ThePanelMenuOpensItFromAnItemBeforeExit) {
-    QStringList captions;
-    for (QAction* action : window->mnuMain(1)->actions())
-        captions << action->text();
-    EXPECT_EQ(captions, QStringList({"&Reset", "&Load", "&Options", "&About", "&Program", "&Trace",
-                                     "&Exit"}));
+    EXPECT_EQ(PanelMenuCaptions(), QStringList({"&Reset", "&Load", "&Options", "&About", "&Program",
+                                                "&Trace", "&Exit"}));
     EXPECT_EQ(window->mnuMenu(4)->text(), "&Exit");
     // Not built until asked for; nothing is traced.
     EXPECT_TRUE(window->findChildren<frmTrace*>().isEmpty());
@@ -188,8 +185,6 @@ TEST_F(TraceWindow, AtTheNormalSpeedEveryStepsLineShowsAsTheStepRuns) {
     NextFrame();
     EXPECT_EQ(Rows(), TapeLines());
     ASSERT_EQ(Rows().size(), 1 + 1 + 6 + 1);
-    // GSB A and the start come together; then each step on its own, as its step delay begins.
-    // The stop follows the last step at once, within a frame.
     // GSB A, the start and the first step come together: no refresh reaches the list while
     // the key that starts the run is held. Then each step on its own, as its step delay
     // begins, and the stop within a frame after the last one.

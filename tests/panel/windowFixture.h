@@ -8,13 +8,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -166,6 +169,14 @@ class WindowTest : public ::testing::Test {
     void Switch(int16_t intCode) { ClickLabel(window->lblSwitch(intCode)); }
 
     std::string Display() const { return window->display().Text().toStdString(); }
+
+    // The panel menu's items, as the user reads them.
+    QStringList PanelMenuCaptions() const {
+        QStringList captions;
+        for (QAction* action : window->mnuMain(1)->actions())
+            captions << action->text();
+        return captions;
+    }
 
     // Keys f LBL A, GTO A, starts it with A and, `intAfter` ms into the run, presses and
     // releases R/S (refused while the program runs; its release stops the run). Should the
