@@ -4,6 +4,7 @@
 // switches.
 #include "clsKeys.h"
 #include "clsOrvane.h"
+#include "modKeyHelp.h"
 #include "modKeyMap.h"
 
 namespace orvane {
@@ -92,7 +93,7 @@ void clsKeys::SwitchKey(int16_t intKey, const PcKeyBinding& binding) {
     const std::string strCodes = binding.strCode;  // the two sides, "91 92 " or "93 94 "
     const bool blnPower = strCodes == "91 92 ";
     // To the other side: ON goes OFF, OFF goes ON; RUN goes to PRGM, PRGM to RUN.
-    const bool blnToFirst = blnPower ? !machine.off() : machine.run();
+    const bool blnToFirst = !SwitchAt(machine, blnPower ? 91 : 93);
     const int16_t intPosition = ControlOfCode(strCodes.substr(blnToFirst ? 0 : 3, 3));
     SwitchUp(intPosition, 1);
 }

@@ -3,6 +3,7 @@
 // from being carried out while another is still under way.
 #include "clsKeys.h"
 #include "clsOrvane.h"
+#include "modKeyHelp.h"
 #include "modString.h"
 
 namespace orvane {
@@ -50,7 +51,7 @@ void clsKeys::ButtonUp(int16_t /*intCode*/, int16_t intButton) {
 }
 
 void clsKeys::Click(int16_t intCode) {
-    if (intCode >= 91 && intCode <= 94) {
+    if (IsSwitch(intCode)) {
         SwitchUp(intCode, LeftButton);
         return;
     }
@@ -91,7 +92,7 @@ void clsKeys::SwitchUp(int16_t intCode, int16_t intButton) {
         host.popupMenu();
         return;
     }
-    if (intCode < 91 || intCode > 94) return;
+    if (!IsSwitch(intCode)) return;
     // A switch works without the press guards, nested in whatever runs, and drops any
     // pending prefix.
     strKeys = StrGroup(intCode);

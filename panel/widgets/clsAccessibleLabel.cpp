@@ -43,7 +43,7 @@ QAccessible::State clsAccessibleLabel::state() const {
     frmOrvane* window = PanelOf(widget());
     if (KindOf() == Kind::Switch && window != nullptr) {
         shown.checkable = true;
-        shown.checked = SwitchAt(*window, Index());
+        shown.checked = SwitchAt(window->engine(), Index());
     }
     return shown;
 }

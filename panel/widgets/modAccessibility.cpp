@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 
+#include "modKeyHelp.h"
 #include "modSpokenDisplay.h"
 #include "widgets/clsAccessibleDisplay.h"
 #include "widgets/clsAccessibleKey.h"
@@ -54,7 +55,7 @@ void AnnounceSwitches(frmOrvane& window) {
     for (int16_t intPosition = 91; intPosition <= 94; ++intPosition) {
         ctlLabel* label = window.lblSwitch(intPosition);
         if (label == nullptr) continue;
-        const bool blnChecked = SwitchAt(window, intPosition);
+        const bool blnChecked = SwitchAt(window.engine(), intPosition);
         const QVariant before = label->property(CheckedProperty);
         if (before.isValid() && before.toBool() == blnChecked) continue;
         label->setProperty(CheckedProperty, blnChecked);
@@ -73,20 +74,6 @@ frmOrvane* PanelOf(const QWidget* widget) {
 
 QString SpokenText(const ctlDisplayLED& display) {
     return QString::fromUtf8(SpokenDisplay(display.Text().toLatin1().toStdString()));
-}
-
-bool SwitchAt(frmOrvane& window, int16_t intPosition) {
-    clsOrvane& engine = window.engine();
-    switch (intPosition) {
-        case 91:
-            return engine.off();
-        case 92:
-            return !engine.off();
-        case 93:
-            return !engine.run();
-        default:
-            return engine.run();
-    }
 }
 
 void InstallAccessibility() {

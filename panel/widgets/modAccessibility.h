@@ -29,10 +29,9 @@ void InstallAccessibility();
 // After the display or a switch may have changed: tells a screen reader what changed.
 void AnnounceChanges(frmOrvane& window);
 
-// For the accessible controls: the main window a control is on (nullptr when none), what the
-// display says in words, and whether a switch stands at position 91 to 94.
+// For the accessible controls: the main window a control is on (nullptr when none), and what
+// the display says in words.
 frmOrvane* PanelOf(const QWidget* widget);
 QString SpokenText(const ctlDisplayLED& display);
-bool SwitchAt(frmOrvane& window, int16_t intPosition);
 
 }  // namespace orvane

@@ -13,6 +13,7 @@
 #include "layout/modPanelLayout.h"
 #include "layout/modTwips.h"
 #include "layout/modZoom.h"
+#include "modKeyHelp.h"
 #include "platform/clsSystemTrayIcon.h"
 #include "platform/modDialogs.h"
 #include "platform/modIcon.h"
@@ -175,7 +176,7 @@ void frmOrvane::ReceiveFile(const QString& strFile) {
 }
 
 void frmOrvane::Click(int16_t intCode) {
-    const bool blnSwitch = intCode >= 91 && intCode <= 94;
+    const bool blnSwitch = IsSwitch(intCode);
     ctlPushButton* button = blnSwitch ? nullptr : ctlButton(intCode);
     if (button == nullptr) {
         // A switch, or a code without a key of its own, goes to the keystroke layer as it is.
