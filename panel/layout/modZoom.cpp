@@ -5,31 +5,12 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
-#include <charconv>
 
 // Qt scales by a factor per screen only through this header; the same scaling serves
 // QT_SCALE_FACTOR and Qt's own tests of dense screens.
 #include <QtGui/private/qhighdpiscaling_p.h>
 
 namespace orvane {
-
-int16_t NextPanelSize(int16_t intSize, int intSteps) {
-    const auto* place = std::lower_bound(PanelSizes.begin(), PanelSizes.end(), intSize);
-    int index = static_cast<int>(place - PanelSizes.begin());
-    // From a size between two of the list, the larger one is the first step up.
-    if (intSteps > 0 && (place == PanelSizes.end() || *place != intSize)) --intSteps;
-    index = std::clamp(index + intSteps, 0, static_cast<int>(PanelSizes.size()) - 1);
-    return PanelSizes[static_cast<size_t>(index)];
-}
-
-int16_t PanelSizeFromText(const std::string& strText) {
-    int16_t intSize = 0;
-    const char* end = strText.data() + strText.size();
-    const auto [stop, error] = std::from_chars(strText.data(), end, intSize);
-    const bool blnListed =
-        std::find(PanelSizes.begin(), PanelSizes.end(), intSize) != PanelSizes.end();
-    return error == std::errc() && stop == end && blnListed ? intSize : PanelSizes[0];
-}
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "clsOrvane.h"
-#include "layout/modZoom.h"
+#include "modPanelSize.h"
 #include "windows/frmAbout.h"
 #include "windows/frmRegisters.h"
 #include "windows/frmStack.h"

@@ -12,8 +12,8 @@
 
 #include "layout/modPanelLayout.h"
 #include "layout/modTwips.h"
-#include "layout/modZoom.h"
 #include "modKeyHelp.h"
+#include "modPanelSize.h"
 #include "platform/clsSystemTrayIcon.h"
 #include "platform/modDialogs.h"
 #include "platform/modIcon.h"

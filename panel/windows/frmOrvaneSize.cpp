@@ -3,12 +3,13 @@
 #include <QKeyEvent>
 
 #include "layout/modZoom.h"
+#include "modPanelSize.h"
 #include "windows/frmOrvane.h"
 
 namespace orvane {
 
 void frmOrvane::PanelSize(int16_t intSize) {
-    intSize = PanelSizeFromText(std::to_string(intSize));
+    if (!IsPanelSize(intSize)) intSize = PanelSizes[0];
     if (blnSizeFixed || intSize == intPanelSize) return;
     intPanelSize = intSize;
     keystrokes.setting(PanelSizeKey, std::to_string(intSize));
