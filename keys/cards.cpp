@@ -141,11 +141,7 @@ int16_t clsKeys::LoadStateFile(std::string& strFile, clsIniFile& document) {
         machine.restore(strCopy, document);
     }
     if (IsProgramCard(strFile, document)) {
-        ClearLabelStrip();
-        strLabels = document.read("Program", "Labels", "");
-        strFunctions = document.read("Program", "Functions", "");
-        // With an empty program the captions wait in the fields and are not shown.
-        if (machine.used() > 0) SlideCardIn();
+        ShowCard(document.read("Program", "Labels", ""), document.read("Program", "Functions", ""));
     } else {
         machine.flag(3, true);  // a data card was read
     }
@@ -157,6 +153,7 @@ void clsKeys::ShowCard(const std::string& strCardLabels, const std::string& strC
     ClearLabelStrip();
     strLabels = strCardLabels;
     strFunctions = strCardFunctions;
+    // With an empty program the captions wait in the fields and are not shown.
     if (machine.used() > 0) SlideCardIn();
 }
 
