@@ -97,8 +97,7 @@ bool clsKeys::ShutDown(std::string strStateFile) {
     // The label strip and the memory sizes go into the same single write as the memory.
     clsOrvane::FileKeys extra;
     if (machine.continuous()) {
-        extra.emplace_back("Labels", strLabels);
-        if (!strFunctions.empty()) extra.emplace_back("Functions", strFunctions);
+        extra = CaptionKeys();
         if (machine.steps() != PanelConfiguration.intSteps) {
             extra.emplace_back("Steps", std::to_string(machine.steps()));
         }
@@ -110,6 +109,12 @@ bool clsKeys::ShutDown(std::string strStateFile) {
     for (auto& changed : ChangedSettings())
         machineKeys.push_back(std::move(changed));
     return !machine.backup(strStateFile, extra, machineKeys);
+}
+
+clsOrvane::FileKeys clsKeys::CaptionKeys() const {
+    clsOrvane::FileKeys captions{{"Labels", strLabels}};
+    if (!strFunctions.empty()) captions.emplace_back("Functions", strFunctions);
+    return captions;
 }
 
 bool clsKeys::IsProgramCard(const std::string& strFile) {
@@ -293,9 +298,7 @@ bool clsKeys::SaveFile(const std::string& strFile) {
     strCardFile = WithDefaultExtension(strFile, "crd");
     std::string strName = strCardFile;
     // A card loaded with captions is saved with them again, in the same write as the program.
-    clsOrvane::FileKeys captions{{"Labels", strLabels}};
-    if (!strFunctions.empty()) captions.emplace_back("Functions", strFunctions);
-    const bool blnSaved = !machine.backup(strName, captions);
+    const bool blnSaved = !machine.backup(strName, CaptionKeys());
     strCardFile.clear();
     return blnSaved;
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "clsHost.h"
+#include "clsOrvane.h"
 #include "clsTape.h"
 #include "modInstructions.h"
 #include "modKeyMap.h"
@@ -30,7 +31,6 @@
 namespace orvane {
 
 class clsIniFile;
-class clsOrvane;
 
 // The runner's speed settings (step delay and pause length).
 enum class Speed : uint8_t { Normal, Fast, VeryFast };
@@ -243,6 +243,8 @@ class clsKeys {
     void LoadCommand();
     void SaveCommand();
     void Imported();
+    // The card's captions as Program keys: Labels always, Functions when there are any.
+    clsOrvane::FileKeys CaptionKeys() const;
 
     clsOrvane& machine;
     clsHost& host;
