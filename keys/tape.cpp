@@ -1,6 +1,5 @@
 // The trace tape's lines and the ring that keeps the newest of them.
 #include <algorithm>
-#include <cstdio>
 
 #include "clsTape.h"
 #include "modListing.h"
@@ -23,12 +22,6 @@ std::size_t NameWidth() {
         return intWidest;
     }();
     return intWidth;
-}
-
-void AppendStep(std::string& strLine, int16_t intStep) {
-    char strNumber[16];
-    std::snprintf(strNumber, sizeof strNumber, "%03d", static_cast<int>(intStep));
-    strLine += strNumber;
 }
 
 // The codes that are carried out but never stored have no mnemonic in the listing.
@@ -87,7 +80,7 @@ void clsTape::Flush(std::string_view strX) {
     if (intPending == Pending::None) return;
     std::string& strLine = NextLine();
     if (intPending == Pending::Step) {
-        AppendStep(strLine, intPendingStep);
+        strLine += StepNumber(intPendingStep);
         intLastStep = intPendingStep;
     } else {
         strLine += "   ";
@@ -121,7 +114,7 @@ void clsTape::Mark(std::string_view strWhat, int16_t intStep, std::string_view s
     strLine += "-- ";
     strLine += strWhat;
     strLine += ' ';
-    AppendStep(strLine, intStep);
+    strLine += StepNumber(intStep);
     strLine += strAfter;
     Written(strLine);
 }
