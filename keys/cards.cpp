@@ -289,6 +289,13 @@ bool clsKeys::LoadFile(const std::string& strFile) {
     return true;
 }
 
+bool clsKeys::OpenFile(const std::string& strFile) {
+    machine.busy(false);
+    const bool blnLoaded = LoadFile(strFile);
+    Refresh();
+    return blnLoaded;
+}
+
 void clsKeys::SaveCommand() {
     const std::string strFile = host.saveFile("Save", "Card", "*.crd");
     if (!strFile.empty()) SaveFile(strFile);

@@ -119,6 +119,11 @@ class clsKeys {
     // and Save return false when the file was refused or not written.
     bool LoadFile(const std::string& strFile);
     bool SaveFile(const std::string& strFile);
+    // A file opened from outside the panel menu (named on the command line, or handed over by
+    // another start of the program): a running program stops, the file is loaded as Load
+    // loads it, and the status, the display and the side windows are refreshed. False when
+    // the file was refused.
+    bool OpenFile(const std::string& strFile);
     void WriteData(std::string strFile);
     // A program put in memory by other means than a card (an example program) gets the look
     // of a program card with these captions ("GCD;LCM;;;"), as Load gives a card.

@@ -164,10 +164,7 @@ void frmOrvane::changeEvent(QEvent* event) {
 // ---- Commands from outside --------------------------------------------------------------------
 
 bool frmOrvane::LoadFile(const QString& strFile) {
-    machine.busy(false);
-    const bool blnLoaded = keystrokes.LoadFile(Encoded(strFile));
-    keystrokes.Refresh();
-    return blnLoaded;
+    return keystrokes.OpenFile(Encoded(strFile));
 }
 
 void frmOrvane::ReceiveFile(const QString& strFile) {
