@@ -47,7 +47,7 @@ void AppendX(std::string& strLine, std::size_t intStart, std::string_view strX) 
     while (!strX.empty() && strX.back() == ' ')
         strX.remove_suffix(1);
     if (strX.empty()) return;
-    const std::size_t intColumn = intStart + 5 + NameWidth() + XWidth;
+    const std::size_t intColumn = intStart + clsTape::Width();
     const std::size_t intEnd = strLine.size() + 1 + strX.size();
     strLine.append(intEnd <= intColumn ? intColumn - strLine.size() - strX.size() : 1, ' ');
     strLine += strX;
@@ -59,9 +59,7 @@ std::size_t clsTape::Width() {
     return 5 + NameWidth() + XWidth;
 }
 
-clsTape::clsTape(std::size_t intKeep) : lines(std::max<std::size_t>(intKeep, 1)) {
-    intCapacity = lines.size();
-}
+clsTape::clsTape(std::size_t intCapacity) : lines(std::max<std::size_t>(intCapacity, 1)) {}
 
 void clsTape::Step(int16_t intStep, std::string_view strCode) {
     intPending = Pending::Step;
@@ -120,7 +118,7 @@ void clsTape::Mark(std::string_view strWhat, int16_t intStep, std::string_view s
 }
 
 const std::string& clsTape::line(std::size_t i) const {
-    return lines[(intOldest + i) % intCapacity];
+    return lines[(intOldest + i) % lines.size()];
 }
 
 std::string clsTape::Text() const {
@@ -139,6 +137,7 @@ void clsTape::Clear() {
 }
 
 std::string& clsTape::NextLine() {
+    const std::size_t intCapacity = lines.size();
     std::size_t intSlot = (intOldest + intSize) % intCapacity;
     if (intSize == intCapacity) {
         intOldest = (intOldest + 1) % intCapacity;  // the oldest line gives way
