@@ -234,8 +234,7 @@ TEST_F(CommandLine, ASecondProgramOnTheSameStateFileIsRefused) {
     char held = 0;
     ASSERT_EQ(::read(toParent[0], &held, 1), 1);
     ASSERT_EQ(held, 'y');
-    std::ifstream in(strState, std::ios::binary);
-    const std::string strBytes{std::istreambuf_iterator<char>(in), {}};
+    const std::string strBytes = FileText(strState);
     // The same file under another name is the same state file.
     const std::string strOtherName = folder.string() + "/./orvane.ini";
     for (const std::string& strName : {strState, strOtherName}) {
@@ -244,8 +243,7 @@ TEST_F(CommandLine, ASecondProgramOnTheSameStateFileIsRefused) {
         EXPECT_EQ(refused.strOut, "");
         EXPECT_NE(refused.strErr.find("in use"), std::string::npos) << refused.strErr;
     }
-    std::ifstream again(strState, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), strBytes);
+    EXPECT_EQ(FileText(strState), strBytes);
 
     ASSERT_EQ(::write(toChild[1], "x", 1), 1);
     int status = 0;

@@ -1,7 +1,6 @@
 // The trace tape: the lines of a program's run at every speed, keys by hand, pauses, SST, the
 // lines it keeps, the trace option in the state file, and orvane-cli's --tape and --max-steps.
 #include <algorithm>
-#include <iterator>
 
 #include "keys/cliRun.h"
 #include "keys/keysFixture.h"
@@ -30,11 +29,6 @@ const std::vector<std::string> LoopTape = {
     "005  DSZ                9.00", "007  PSE                9.00", "-- pause at 007",
     "008  0                    0.", "009  /               Error 0", "-- error at 009",
 };
-
-std::string ReadFileText(const std::string& strFile) {
-    std::ifstream file(strFile, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 class Tape : public KeysTest {
   protected:
@@ -212,10 +206,10 @@ TEST_F(Tape, TheOptionIsAStateFileKeyOnlyWhileItIsOn) {
         keys.ShutDown(strOn);
         // The one line more stands at the end of the Machine section; every other byte is
         // as it was.
-        std::string strExpected = ReadFileText(strOff);
+        std::string strExpected = FileText(strOff);
         const size_t machineEnd = strExpected.find("Insert=True\r\n") + 13;
         strExpected.insert(machineEnd, "Trace=True\r\n");
-        EXPECT_EQ(ReadFileText(strOn), strExpected);
+        EXPECT_EQ(FileText(strOn), strExpected);
 
         // Read back at the next start; a file without the key leaves the option off.
         clsOrvane second;
