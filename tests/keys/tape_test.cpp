@@ -256,8 +256,6 @@ TEST_F(Tape, TheOptionsValues) {
 
 class TapeCommandLine : public KeysTest {
   protected:
-    using Result = CliResult;
-    static Result Run(const std::vector<std::string>& args) { return RunCli(args); }
     std::string ListingFile(const char* strName, const char* strListing) {
         const std::string strFile = File(strName);
         std::ofstream(strFile, std::ios::binary) << strListing;
@@ -268,7 +266,8 @@ class TapeCommandLine : public KeysTest {
 TEST_F(TapeCommandLine, TapePrintsTheLinesBeforeTheDisplay) {
     const std::string strListing = ListingFile("loop.txt", LoopListing);
     for (const char* strSpeed : {"normal", "very-fast"}) {
-        const Result result = Run({"--tape", "--speed", strSpeed, "--import", strListing, "03 11"});
+        const CliResult result =
+            RunCli({"--tape", "--speed", strSpeed, "--import", strListing, "03 11"});
         EXPECT_EQ(result.intStatus, 0);
         std::string strExpected;
         for (const std::string& strLine : LoopTape)
@@ -276,13 +275,13 @@ TEST_F(TapeCommandLine, TapePrintsTheLinesBeforeTheDisplay) {
         EXPECT_EQ(result.strOut, strExpected + "  Error 0\n");
     }
     // Without --tape, only the display.
-    EXPECT_EQ(Run({"--import", strListing, "03 11"}).strOut, "  Error 0\n");
+    EXPECT_EQ(RunCli({"--import", strListing, "03 11"}).strOut, "  Error 0\n");
 }
 
 TEST_F(TapeCommandLine, MaxStepsStopsAnEndlessLoop) {
     const std::string strListing = ListingFile("endless.txt", "LBL A\nGTO A\n");
-    const Result result =
-        Run({"--max-steps", "1001", "--tape", "--dump", "--import", strListing, "11", "05"});
+    const CliResult result =
+        RunCli({"--max-steps", "1001", "--tape", "--dump", "--import", strListing, "11", "05"});
     EXPECT_EQ(result.intStatus, 3);
     EXPECT_EQ(result.strErr, "orvane-cli: the run was stopped after 1001 steps (--max-steps)\n");
     // The run stops after step 1001 (LBL A), and the 5 after it is not keyed.
@@ -292,7 +291,7 @@ TEST_F(TapeCommandLine, MaxStepsStopsAnEndlessLoop) {
     EXPECT_NE(result.strOut.find("\nSTEPS=1001\n"), std::string::npos);
     // A run that ends by itself within the limit is no failure.
     const std::string strShort = ListingFile("short.txt", "LBL A\n1\n+\nRTN\n");
-    const Result ended = Run({"--max-steps=4", "--import", strShort, "11"});
+    const CliResult ended = RunCli({"--max-steps=4", "--import", strShort, "11"});
     EXPECT_EQ(ended.intStatus, 0);
     EXPECT_EQ(ended.strErr, "");
     EXPECT_EQ(ended.strOut, " 1.00\n");
@@ -304,7 +303,7 @@ TEST_F(TapeCommandLine, ArgumentErrors) {
         {"--max-steps=1.5"}, {"--max-steps", ""},  {"--tape=yes"},
     };
     for (const auto& args : cases) {
-        const Result result = Run(args);
+        const CliResult result = RunCli(args);
         EXPECT_EQ(result.intStatus, 2) << args[0];
         EXPECT_EQ(result.strOut, "") << args[0];
         EXPECT_TRUE(result.strErr.starts_with("orvane-cli: ")) << result.strErr;
@@ -314,7 +313,7 @@ TEST_F(TapeCommandLine, ArgumentErrors) {
 TEST_F(TapeCommandLine, TheOptionInTheStateFileIsKeptAndDoesNotTape) {
     const std::string strState =
         WriteFile("orvane.ini", {"[Machine]", "Simulator=Orvane", "Trace=True"});
-    const Result result = Run({"--state", strState, "05 41"});
+    const CliResult result = RunCli({"--state", strState, "05 41"});
     EXPECT_EQ(result.strOut, " 5.00\n");
     EXPECT_EQ(ReadIni(strState, "Machine", "Trace", ""), "True");
 }
