@@ -93,4 +93,8 @@ class clsTape {
     int16_t intLastStep = 0;  // the last program step that went on the tape
 };
 
+// The kept lines written to a text file, replaced in one step, so that a failure leaves an old
+// file as it was. False, with the message for the user in strError, when it was not written.
+bool SaveTapeFile(const clsTape& tape, const std::string& strFile, std::string& strError);
+
 }  // namespace orvane

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "clsTape.h"
+#include "modFile.h"
 #include "modListing.h"
 #include "modString.h"
 
@@ -152,6 +153,13 @@ std::string& clsTape::NextLine() {
 
 void clsTape::Written(const std::string& strLine) {
     if (onLine) onLine(strLine);
+}
+
+bool SaveTapeFile(const clsTape& tape, const std::string& strFile, std::string& strError) {
+    if (ReplaceFile(strFile, tape.Text())) return true;
+    // The window shows the message and escapes what the name may hold.
+    strError = "Cannot write to " + FileBareName(strFile) + "\nIt may be write protected.";
+    return false;
 }
 
 }  // namespace orvane

@@ -191,6 +191,38 @@ TEST(TapeRing, DropsTheOldestAndNumbersOn) {
     EXPECT_EQ(tape.total(), 6);
 }
 
+// ---- Saving the tape -----------------------------------------------------------------------
+
+TEST_F(Tape, SavingWritesTheKeptLinesOrSaysWhyNot) {
+    Listing(LoopListing);
+    Click("03 11");
+    const std::string strFile = File("trace.txt");
+    std::ofstream(strFile, std::ios::binary) << "an older tape\n";
+    std::string strError;
+    ASSERT_TRUE(SaveTapeFile(keys.tape(), strFile, strError)) << strError;
+    const std::string strSaved = FileText(strFile);
+    EXPECT_EQ(strSaved, keys.tape().Text());
+    EXPECT_EQ(static_cast<size_t>(std::count(strSaved.begin(), strSaved.end(), '\n')),
+              LoopTape.size());
+
+    // A folder that is not there: nothing is written, and the message names the file.
+    const std::string strNowhere = File("gone") + "/trace.txt";
+    EXPECT_FALSE(SaveTapeFile(keys.tape(), strNowhere, strError));
+    EXPECT_EQ(strError, "Cannot write to trace.txt\nIt may be write protected.");
+    EXPECT_FALSE(std::filesystem::exists(strNowhere));
+
+    // A write that fails half-way leaves the file that was there as it was.
+    Click("05 05 41");  // the first key only clears the error
+    ASSERT_NE(keys.tape().Text(), strSaved);
+    SetSaveStepHook([](SaveStep step) { return step != SaveStep::Write; });
+    strError.clear();
+    const bool blnSaved = SaveTapeFile(keys.tape(), strFile, strError);
+    SetSaveStepHook(nullptr);
+    EXPECT_FALSE(blnSaved);
+    EXPECT_EQ(strError, "Cannot write to trace.txt\nIt may be write protected.");
+    EXPECT_EQ(FileText(strFile), strSaved);
+}
+
 // ---- The option in the state file ---------------------------------------------------------
 
 TEST_F(Tape, TheOptionIsAStateFileKeyOnlyWhileItIsOn) {
