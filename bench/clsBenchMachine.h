@@ -32,9 +32,7 @@ class clsBenchMachine {
     // The panel menu's Load command on a card; true when the card was read.
     bool LoadCard(const std::string& strName) {
         const std::string strFile = (BenchFolder() / strName).string();
-        engine.busy(false);
-        keys.LoadFile(strFile);
-        keys.Refresh();
+        keys.OpenFile(strFile);
         return engine.error() == 0 && engine.used() > 0;
     }
 

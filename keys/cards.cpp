@@ -97,8 +97,7 @@ bool clsKeys::ShutDown(std::string strStateFile) {
     // The label strip and the memory sizes go into the same single write as the memory.
     clsOrvane::FileKeys extra;
     if (machine.continuous()) {
-        extra.emplace_back("Labels", strLabels);
-        if (!strFunctions.empty()) extra.emplace_back("Functions", strFunctions);
+        extra = CaptionKeys();
         if (machine.steps() != PanelConfiguration.intSteps) {
             extra.emplace_back("Steps", std::to_string(machine.steps()));
         }
@@ -110,6 +109,12 @@ bool clsKeys::ShutDown(std::string strStateFile) {
     for (auto& changed : ChangedSettings())
         machineKeys.push_back(std::move(changed));
     return !machine.backup(strStateFile, extra, machineKeys);
+}
+
+clsOrvane::FileKeys clsKeys::CaptionKeys() const {
+    clsOrvane::FileKeys captions{{"Labels", strLabels}};
+    if (!strFunctions.empty()) captions.emplace_back("Functions", strFunctions);
+    return captions;
 }
 
 bool clsKeys::IsProgramCard(const std::string& strFile) {
@@ -141,11 +146,7 @@ int16_t clsKeys::LoadStateFile(std::string& strFile, clsIniFile& document) {
         machine.restore(strCopy, document);
     }
     if (IsProgramCard(strFile, document)) {
-        ClearLabelStrip();
-        strLabels = document.read("Program", "Labels", "");
-        strFunctions = document.read("Program", "Functions", "");
-        // With an empty program the captions wait in the fields and are not shown.
-        if (machine.used() > 0) SlideCardIn();
+        ShowCard(document.read("Program", "Labels", ""), document.read("Program", "Functions", ""));
     } else {
         machine.flag(3, true);  // a data card was read
     }
@@ -157,6 +158,7 @@ void clsKeys::ShowCard(const std::string& strCardLabels, const std::string& strC
     ClearLabelStrip();
     strLabels = strCardLabels;
     strFunctions = strCardFunctions;
+    // With an empty program the captions wait in the fields and are not shown.
     if (machine.used() > 0) SlideCardIn();
 }
 
@@ -287,6 +289,13 @@ bool clsKeys::LoadFile(const std::string& strFile) {
     return true;
 }
 
+bool clsKeys::OpenFile(const std::string& strFile) {
+    machine.busy(false);
+    const bool blnLoaded = LoadFile(strFile);
+    Refresh();
+    return blnLoaded;
+}
+
 void clsKeys::SaveCommand() {
     const std::string strFile = host.saveFile("Save", "Card", "*.crd");
     if (!strFile.empty()) SaveFile(strFile);
@@ -296,9 +305,7 @@ bool clsKeys::SaveFile(const std::string& strFile) {
     strCardFile = WithDefaultExtension(strFile, "crd");
     std::string strName = strCardFile;
     // A card loaded with captions is saved with them again, in the same write as the program.
-    clsOrvane::FileKeys captions{{"Labels", strLabels}};
-    if (!strFunctions.empty()) captions.emplace_back("Functions", strFunctions);
-    const bool blnSaved = !machine.backup(strName, captions);
+    const bool blnSaved = !machine.backup(strName, CaptionKeys());
     strCardFile.clear();
     return blnSaved;
 }

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "clsHost.h"
+#include "clsOrvane.h"
 #include "clsTape.h"
 #include "modInstructions.h"
 #include "modKeyMap.h"
@@ -30,7 +31,6 @@
 namespace orvane {
 
 class clsIniFile;
-class clsOrvane;
 
 // The runner's speed settings (step delay and pause length).
 enum class Speed : uint8_t { Normal, Fast, VeryFast };
@@ -95,14 +95,6 @@ class clsKeys {
     bool IsProgramCard(const std::string& strFile);
     // The same on a file read once into `document` (read there by the first that needs it).
     int16_t LoadStateFile(std::string& strFile, clsIniFile& document);
-
-    // Settings of the window that the state file keeps among its Machine keys (settings.cpp):
-    // each is declared with its default before Start, read there from the state file, and
-    // written at the shut-down only while it differs from its default, so that a file stays
-    // byte for byte what it was until a setting is changed; older readers pass them by.
-    void DeclareSetting(const std::string& strKey, const std::string& strDefault);
-    const std::string& setting(const std::string& strKey) const;
-    void setting(const std::string& strKey, const std::string& strValue);
     bool IsProgramCard(const std::string& strFile, clsIniFile& document);
     int16_t ClearLabelStrip();
     // A listing put in memory as a program card is loaded: the old card's captions leave
@@ -119,10 +111,24 @@ class clsKeys {
     // and Save return false when the file was refused or not written.
     bool LoadFile(const std::string& strFile);
     bool SaveFile(const std::string& strFile);
+    // A file opened from outside the panel menu (named on the command line, or handed over by
+    // another start of the program): a running program stops, the file is loaded as Load
+    // loads it, and the status, the display and the side windows are refreshed. False when
+    // the file was refused.
+    bool OpenFile(const std::string& strFile);
     void WriteData(std::string strFile);
     // A program put in memory by other means than a card (an example program) gets the look
     // of a program card with these captions ("GCD;LCM;;;"), as Load gives a card.
     void ShowCard(const std::string& strCardLabels, const std::string& strCardFunctions);
+
+    // ---- Settings of the window (settings.cpp) ----------------------------------------
+    // Settings that the state file keeps among its Machine keys: each is declared with its
+    // default before Start, read there from the state file, and written at the shut-down only
+    // while it differs from its default, so that a file stays byte for byte what it was until
+    // a setting is changed; older readers pass them by.
+    void DeclareSetting(const std::string& strKey, const std::string& strDefault);
+    const std::string& setting(const std::string& strKey) const;
+    void setting(const std::string& strKey, const std::string& strValue);
 
     // ---- State, for the panel, the command-line program and tests ---------------------
     clsOrvane& engine() { return machine; }
@@ -193,7 +199,12 @@ class clsKeys {
     void TapeStart();
     void TapeEnd(bool blnLimit);
     void ReadTraceOption(const clsIniFile& document);
-    std::vector<std::pair<std::string, std::string>> TraceOption() const;
+    clsOrvane::FileKeys TraceOption() const;
+
+    // Settings of the window (settings.cpp): read at Start, the changed ones written by
+    // ShutDown.
+    void ReadSettings(const clsIniFile& document);
+    clsOrvane::FileKeys ChangedSettings() const;
 
     // Storage, flag and display-format codes (storage.cpp).
     void CallRegister(RegisterOp regop, int16_t intRegister);
@@ -243,6 +254,8 @@ class clsKeys {
     void LoadCommand();
     void SaveCommand();
     void Imported();
+    // The card's captions as Program keys: Labels always, Functions when there are any.
+    clsOrvane::FileKeys CaptionKeys() const;
 
     clsOrvane& machine;
     clsHost& host;
@@ -264,8 +277,6 @@ class clsKeys {
         std::string strKey, strDefault, strValue;
     };
     std::vector<Setting> settings;
-    void ReadSettings(const clsIniFile& document);
-    std::vector<std::pair<std::string, std::string>> ChangedSettings() const;
     int16_t intLastKey = 0;
     int16_t intSwitchKey = 0;  // the PC key of a switch, while it is held
 

@@ -79,9 +79,9 @@ class clsTape {
     void Written(const std::string& strLine);
     void Mark(std::string_view strWhat, int16_t intStep, std::string_view strAfter = {});
 
-    // A ring of lines: the strings are reused, so a long run does not allocate for every line.
+    // A ring of as many lines as the tape keeps: the strings are reused, so a long run does not
+    // allocate for every line.
     std::vector<std::string> lines;
-    std::size_t intCapacity;
     std::size_t intOldest = 0;
     std::size_t intSize = 0;
     int64_t intTotal = 0;
@@ -92,5 +92,9 @@ class clsTape {
     std::string strPendingName;
     int16_t intLastStep = 0;  // the last program step that went on the tape
 };
+
+// The kept lines written to a text file, replaced in one step, so that a failure leaves an old
+// file as it was. False, with the message for the user in strError, when it was not written.
+bool SaveTapeFile(const clsTape& tape, const std::string& strFile, std::string& strError);
 
 }  // namespace orvane

@@ -88,14 +88,11 @@ void clsKeys::SingleStep() {
     // Switched to PRGM or off meanwhile: the step is neither run nor recorded.
     if (machine.run() && !blnHalted) {
         machine.busy(true);
-        std::string strStep = machine.step();
-        if (blnTaping) paper.Step(machine.counter(), strStep);
         const bool blnWasByHand = blnByHand;
         blnByHand = false;
-        ExecuteKey(strStep);
+        RunStep();
         blnByHand = blnWasByHand;
         if (blnTaping) TapeFlush();
-        ++intStepsRun;
         machine.busy(false);
         machine.inc();
         // The step's own refresh came before the counter moved on.

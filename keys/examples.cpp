@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <sstream>
+#include <vector>
 
 #include "clsKeys.h"
 #include "clsOrvane.h"
@@ -27,17 +27,10 @@ int Position(char c, bool& blnUpper) {
     return -1;
 }
 
-std::string Joined(const std::string (&captions)[5]) {
-    std::string strText = captions[0];
-    for (int p = 1; p < 5; ++p)
-        strText += ";" + captions[p];
-    return strText;
-}
-
 // The captions of a header's "Labels:" line ("A Go, B Step, a Set") into the strip's lower
 // and upper rows.
-void ReadLabels(const std::string& strItems, std::string (&strLower)[5],
-                std::string (&strUpper)[5]) {
+void ReadLabels(const std::string& strItems, std::vector<std::string>& strLower,
+                std::vector<std::string>& strUpper) {
     std::istringstream items(strItems);
     std::string strItem;
     while (std::getline(items, strItem, ',')) {
@@ -57,7 +50,7 @@ void ReadLabels(const std::string& strItems, std::string (&strLower)[5],
 ExampleProgram ReadExampleHeader(const std::string& strFile, const std::string& strText) {
     ExampleProgram program;
     program.strFile = strFile;
-    std::string strLower[5], strUpper[5];
+    std::vector<std::string> strLower(5), strUpper(5);
     std::istringstream lines(strText);
     std::string strLine;
     while (std::getline(lines, strLine)) {
@@ -71,8 +64,8 @@ ExampleProgram ReadExampleHeader(const std::string& strFile, const std::string& 
         }
     }
     if (program.strTitle.empty()) program.strTitle = std::filesystem::path(strFile).stem();
-    program.strLabels = Joined(strLower);
-    program.strFunctions = Joined(strUpper);
+    program.strLabels = StrJoin(strLower, ";");
+    program.strFunctions = StrJoin(strUpper, ";");
     return program;
 }
 

@@ -143,9 +143,7 @@ int RunHeadless(const HeadlessRun& options, std::ostream& out, std::ostream& err
 
     if (options.blnLoad) {
         // The panel menu's Load command, the file as if chosen in its dialog.
-        engine.busy(false);
-        keys.LoadFile(options.strLoad);
-        keys.Refresh();
+        keys.OpenFile(options.strLoad);
     }
     // A listing that does not read stops the run: nothing has run or been saved.
     if (!options.strImport.empty() && !Import(keys, options.strImport, err)) return 1;

@@ -80,15 +80,6 @@ constexpr PcKeyBinding Map[] = {
     {80, PcAlt, Switch, "93 94 ", "Alt+P", true, false},
 };
 
-std::string JoinOr(const std::vector<std::string>& names) {
-    std::string strText;
-    for (const std::string& strName : names) {
-        if (!strText.empty()) strText += " or ";
-        strText += strName;
-    }
-    return strText;
-}
-
 }  // namespace
 
 std::span<const PcKeyBinding> PcKeyMap() {
@@ -118,7 +109,7 @@ std::string PcKeysSending(const std::string& strCode) {
             names.emplace_back(binding.strName);
         }
     }
-    return JoinOr(names);
+    return StrJoin(names, " or ");
 }
 
 std::string PcKeysTyping(const std::string& strCode) {

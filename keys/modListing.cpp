@@ -318,12 +318,6 @@ std::string Quoted(std::string_view strText) {
     return "\"" + std::string(strText.substr(0, Longest)) + "...\"";
 }
 
-std::string StepNumber(int intStep) {
-    char strNumber[16];  // room for any int, so that no step number is ever cut
-    std::snprintf(strNumber, sizeof strNumber, "%03d", intStep);
-    return strNumber;
-}
-
 // One line of a listing, read into its parts.
 struct ListingLineParts {
     int intNumber = 0;  // 0: no step number
@@ -454,6 +448,12 @@ std::string ReadInstruction(std::string_view strText) {
 }
 
 // ---- Listing text -------------------------------------------------------------------------
+
+std::string StepNumber(int intStep) {
+    char strNumber[16];  // room for any int, so that no step number is ever cut
+    std::snprintf(strNumber, sizeof strNumber, "%03d", intStep);
+    return strNumber;
+}
 
 std::string ListingLine(int16_t intStep, std::string_view strCode) {
     std::string strCodes = StrTrim(strCode);

@@ -40,6 +40,10 @@ std::string ReadInstruction(std::string_view strText);
 
 // ---- Listing text -------------------------------------------------------------------------
 
+// A step number as listings and the tape show it: three digits ("007"), and every digit of a
+// larger number.
+std::string StepNumber(int intStep);
+
 // The line of one step: the step number with three digits, the key codes, the mnemonic, in
 // aligned columns. A code that is no stored form gets no mnemonic.
 std::string ListingLine(int16_t intStep, std::string_view strCode);

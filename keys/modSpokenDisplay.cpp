@@ -48,11 +48,7 @@ bool StepLine(const std::string& strText, std::string& strSpoken) {
     for (char& c : strCodes) {
         if (c == ',') c = ' ';
     }
-    std::string strJoined;
-    for (const std::string& strWord : Words(strCodes)) {
-        if (!strJoined.empty()) strJoined += ' ';
-        strJoined += strWord;
-    }
+    const std::string strJoined = StrJoin(Words(strCodes), " ");
     strSpoken = "step " + std::to_string(intStep);
     if (!strJoined.empty()) strSpoken += ": " + strJoined;
     return true;
@@ -71,10 +67,7 @@ std::string SpokenDisplay(const std::string& strText) {
     // Texts with letters ("Error 2", "Pr Error", "Crd") read as they are.
     for (char c : strText) {
         if (std::isalpha(static_cast<unsigned char>(c))) {
-            strSpoken.clear();
-            for (const std::string& strWord : words)
-                strSpoken += (strSpoken.empty() ? "" : " ") + strWord;
-            return strSpoken;
+            return StrJoin(words, " ");
         }
     }
     strSpoken = Signed(words[0], true);

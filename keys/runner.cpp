@@ -44,6 +44,7 @@ void clsKeys::RunSteps() {
     bool blnLimit = false;
     int16_t intFrame = 4;
     while (Running()) {
+        EmptyStepAsStop();  // here, not in RunStep: SST runs the step it finds after the hold
         RunStep();
         if (--intLeft == 0 && LimitStop()) blnLimit = true;
         if (intStepDelay > 0 && machine.busy() && !blnHalted) ShowRunning(intFrame);
@@ -62,7 +63,6 @@ bool clsKeys::Running() const {
 }
 
 void clsKeys::RunStep() {
-    EmptyStepAsStop();
     std::string strStep = machine.step();
     // ExecuteKey completes the step's line with X once the code has been carried out.
     if (blnTaping) paper.Step(machine.counter(), strStep);

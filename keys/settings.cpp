@@ -44,8 +44,8 @@ void clsKeys::ReadSettings(const clsIniFile& document) {
         item.strValue = document.read("Machine", item.strKey, item.strDefault);
 }
 
-std::vector<std::pair<std::string, std::string>> clsKeys::ChangedSettings() const {
-    std::vector<std::pair<std::string, std::string>> changed;
+clsOrvane::FileKeys clsKeys::ChangedSettings() const {
+    clsOrvane::FileKeys changed;
     for (const Setting& item : settings) {
         if (item.strValue != item.strDefault) changed.emplace_back(item.strKey, item.strValue);
     }

@@ -1,8 +1,8 @@
 // The trace tape's lines and the ring that keeps the newest of them.
 #include <algorithm>
-#include <cstdio>
 
 #include "clsTape.h"
+#include "modFile.h"
 #include "modListing.h"
 #include "modString.h"
 
@@ -23,12 +23,6 @@ std::size_t NameWidth() {
         return intWidest;
     }();
     return intWidth;
-}
-
-void AppendStep(std::string& strLine, int16_t intStep) {
-    char strNumber[16];
-    std::snprintf(strNumber, sizeof strNumber, "%03d", static_cast<int>(intStep));
-    strLine += strNumber;
 }
 
 // The codes that are carried out but never stored have no mnemonic in the listing.
@@ -54,7 +48,7 @@ void AppendX(std::string& strLine, std::size_t intStart, std::string_view strX) 
     while (!strX.empty() && strX.back() == ' ')
         strX.remove_suffix(1);
     if (strX.empty()) return;
-    const std::size_t intColumn = intStart + 5 + NameWidth() + XWidth;
+    const std::size_t intColumn = intStart + clsTape::Width();
     const std::size_t intEnd = strLine.size() + 1 + strX.size();
     strLine.append(intEnd <= intColumn ? intColumn - strLine.size() - strX.size() : 1, ' ');
     strLine += strX;
@@ -66,9 +60,7 @@ std::size_t clsTape::Width() {
     return 5 + NameWidth() + XWidth;
 }
 
-clsTape::clsTape(std::size_t intKeep) : lines(std::max<std::size_t>(intKeep, 1)) {
-    intCapacity = lines.size();
-}
+clsTape::clsTape(std::size_t intCapacity) : lines(std::max<std::size_t>(intCapacity, 1)) {}
 
 void clsTape::Step(int16_t intStep, std::string_view strCode) {
     intPending = Pending::Step;
@@ -87,7 +79,7 @@ void clsTape::Flush(std::string_view strX) {
     if (intPending == Pending::None) return;
     std::string& strLine = NextLine();
     if (intPending == Pending::Step) {
-        AppendStep(strLine, intPendingStep);
+        strLine += StepNumber(intPendingStep);
         intLastStep = intPendingStep;
     } else {
         strLine += "   ";
@@ -121,13 +113,13 @@ void clsTape::Mark(std::string_view strWhat, int16_t intStep, std::string_view s
     strLine += "-- ";
     strLine += strWhat;
     strLine += ' ';
-    AppendStep(strLine, intStep);
+    strLine += StepNumber(intStep);
     strLine += strAfter;
     Written(strLine);
 }
 
 const std::string& clsTape::line(std::size_t i) const {
-    return lines[(intOldest + i) % intCapacity];
+    return lines[(intOldest + i) % lines.size()];
 }
 
 std::string clsTape::Text() const {
@@ -146,6 +138,7 @@ void clsTape::Clear() {
 }
 
 std::string& clsTape::NextLine() {
+    const std::size_t intCapacity = lines.size();
     std::size_t intSlot = (intOldest + intSize) % intCapacity;
     if (intSize == intCapacity) {
         intOldest = (intOldest + 1) % intCapacity;  // the oldest line gives way
@@ -160,6 +153,13 @@ std::string& clsTape::NextLine() {
 
 void clsTape::Written(const std::string& strLine) {
     if (onLine) onLine(strLine);
+}
+
+bool SaveTapeFile(const clsTape& tape, const std::string& strFile, std::string& strError) {
+    if (ReplaceFile(strFile, tape.Text())) return true;
+    // The window shows the message and escapes what the name may hold.
+    strError = "Cannot write to " + FileBareName(strFile) + "\nIt may be write protected.";
+    return false;
 }
 
 }  // namespace orvane

@@ -8,6 +8,7 @@
 #include "clsKeys.h"
 #include "clsOrvane.h"
 #include "modFile.h"
+#include "modListing.h"
 
 namespace orvane {
 
@@ -50,9 +51,7 @@ void clsKeys::TapeKey(const Instruction& entry) {
 
 void clsKeys::TapeGoto(int intStep) {
     if (!blnByHand || !machine.run()) return;
-    char strName[24];
-    std::snprintf(strName, sizeof strName, "GTO . %03d", intStep);
-    paper.Key({}, strName);
+    paper.Key({}, "GTO . " + StepNumber(intStep));
 }
 
 void clsKeys::TapeFlush() {

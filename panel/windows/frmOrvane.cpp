@@ -161,10 +161,7 @@ void frmOrvane::changeEvent(QEvent* event) {
 // ---- Commands from outside --------------------------------------------------------------------
 
 bool frmOrvane::LoadFile(const QString& strFile) {
-    machine.busy(false);
-    const bool blnLoaded = keystrokes.LoadFile(EncodedName(strFile));
-    keystrokes.Refresh();
-    return blnLoaded;
+    return keystrokes.OpenFile(EncodedName(strFile));
 }
 
 void frmOrvane::ReceiveFile(const QString& strFile) {

@@ -1,13 +1,10 @@
 #include "windows/frmTrace.h"
 
 #include <QBoxLayout>
-#include <QFile>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QScrollBar>
 #include <QShowEvent>
 
-#include "modFile.h"
 #include "platform/modDialogs.h"
 #include "windows/clsTapeRows.h"
 #include "windows/frmOrvane.h"
@@ -90,9 +87,9 @@ void frmTrace::CopyTape() {
 void frmTrace::SaveTape() {
     const QString strFile = SaveFileDialog(this, QStringLiteral("Save As"), QStringLiteral("Trace"),
                                            QStringLiteral("*.txt"), strDialogFolder);
-    if (!strFile.isEmpty() && !ReplaceFile(QFile::encodeName(strFile).toStdString(), tape.Text())) {
-        window.errorMessage("Cannot write to " + QFileInfo(strFile).fileName().toStdString() +
-                            "\nIt may be write protected.");
+    std::string strError;
+    if (!strFile.isEmpty() && !SaveTapeFile(tape, EncodedName(strFile), strError)) {
+        window.errorMessage(strError);
     }
     BackToPanel();
 }

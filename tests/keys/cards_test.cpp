@@ -301,11 +301,6 @@ TEST_F(Cards, StateFileWithoutContinuousMemoryHoldsOnlyTheMachine) {
 namespace orvane::testing {
 namespace {
 
-std::string Text(const std::string& strFile) {
-    std::ifstream in(strFile, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // The window's settings: written only while they differ from their default, among the
 // Machine keys and in the same write, and read back at the next start.
 TEST_F(Cards, WindowSettingsAreKeptOnlyWhileChanged) {
@@ -313,13 +308,13 @@ TEST_F(Cards, WindowSettingsAreKeptOnlyWhileChanged) {
     engine.continuous(true);
     keys.DeclareSetting("PanelSize", "100");
     keys.ShutDown(strState);
-    const std::string strPlain = Text(strState);
+    const std::string strPlain = FileText(strState);
     EXPECT_EQ(strPlain.find("PanelSize"), std::string::npos);
 
     keys.setting("PanelSize", "150");
     keys.setting("Unknown", "1");  // only declared settings are kept
     keys.ShutDown(strState);
-    const std::string strSized = Text(strState);
+    const std::string strSized = FileText(strState);
     const std::string strLine = "PanelSize=150\r\n";
     const size_t place = strSized.find("Insert=True\r\n" + strLine);
     ASSERT_NE(place, std::string::npos) << strSized;
@@ -337,7 +332,7 @@ TEST_F(Cards, WindowSettingsAreKeptOnlyWhileChanged) {
     EXPECT_EQ(secondKeys.setting("Unknown"), "");
     secondKeys.setting("PanelSize", "100");
     secondKeys.ShutDown(strState);
-    EXPECT_EQ(Text(strState), strPlain);
+    EXPECT_EQ(FileText(strState), strPlain);
 }
 
 TEST_F(Cards, WindowSettingsAreNotTakenFromAForeignFile) {

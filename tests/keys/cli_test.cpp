@@ -16,8 +16,6 @@ namespace {
 
 class CommandLine : public KeysTest {
   protected:
-    using Result = CliResult;
-    static Result Run(const std::vector<std::string>& args) { return RunCli(args); }
     std::vector<std::string> Lines(const std::string& strText) {
         std::vector<std::string> lines;
         std::istringstream in(strText);
@@ -38,7 +36,7 @@ TEST_F(CommandLine, ArgumentErrors) {
         {"05", "-"}, {"--trace=yes"}, {"--save="}, {"--help=x"},
     };
     for (const auto& args : cases) {
-        const Result result = Run(args);
+        const CliResult result = RunCli(args);
         EXPECT_EQ(result.intStatus, 2) << args[0];
         EXPECT_EQ(result.strOut, "") << args[0];
         EXPECT_TRUE(result.strErr.starts_with("orvane-cli: ")) << result.strErr;
@@ -49,33 +47,33 @@ TEST_F(CommandLine, ArgumentErrors) {
 
 TEST_F(CommandLine, HelpAndVersion) {
     for (const char* strHelp : {"-h", "--help"}) {
-        const Result result = Run({"05", strHelp});
+        const CliResult result = RunCli({"05", strHelp});
         EXPECT_EQ(result.intStatus, 0);
         EXPECT_TRUE(result.strOut.starts_with("Usage: orvane-cli [OPTIONS] [KEYS...]\n"));
     }
-    const Result version = Run({"--version"});
+    const CliResult version = RunCli({"--version"});
     EXPECT_EQ(version.intStatus, 0);
     EXPECT_EQ(version.strOut, std::string("orvane-cli ") + ProgramVersion + "\n");
 }
 
 TEST_F(CommandLine, KeysInOneOrManyArguments) {
-    EXPECT_EQ(Run({"05 41 03 61"}).strOut, " 8.00\n");
-    EXPECT_EQ(Run({"05", "41", "03", "61"}).strOut, " 8.00\n");
-    EXPECT_EQ(Run({"05  41", " 03 61 "}).strOut, " 8.00\n");
-    EXPECT_EQ(Run({}).strOut, " 0.00\n");
+    EXPECT_EQ(RunCli({"05 41 03 61"}).strOut, " 8.00\n");
+    EXPECT_EQ(RunCli({"05", "41", "03", "61"}).strOut, " 8.00\n");
+    EXPECT_EQ(RunCli({"05  41", " 03 61 "}).strOut, " 8.00\n");
+    EXPECT_EQ(RunCli({}).strOut, " 0.00\n");
     // A calculator error is a display text, not a failure.
-    const Result error = Run({"01 41 00 81"});
+    const CliResult error = RunCli({"01 41 00 81"});
     EXPECT_EQ(error.intStatus, 0);
     EXPECT_EQ(error.strOut, "  Error\n");
     // Leading blanks of the display are kept; a dark display is an empty line.
-    EXPECT_EQ(Run({"91"}).strOut, "\n");
-    EXPECT_EQ(Run({"93"}).strOut, " 000-\n");
+    EXPECT_EQ(RunCli({"91"}).strOut, "\n");
+    EXPECT_EQ(RunCli({"93"}).strOut, " 000-\n");
 }
 
 TEST_F(CommandLine, TraceGivesTimeTabText) {
-    const Result result = Run({"--trace", "05"});
+    const CliResult result = RunCli({"--trace", "05"});
     EXPECT_EQ(result.strOut, "0\t 0.00\n0\t\n0\t 5.\n 5.\n");
-    const Result pause = Run({"--trace", "05 35 01"});
+    const CliResult pause = RunCli({"--trace", "05 35 01"});
     const auto lines = Lines(pause.strOut);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "1296\t"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "1332\t 5.00"), lines.end());
@@ -83,7 +81,7 @@ TEST_F(CommandLine, TraceGivesTimeTabText) {
 }
 
 TEST_F(CommandLine, DumpFormat) {
-    const Result result = Run({"--dump", "02 83 05 33 11 35 51 02 42"});
+    const CliResult result = RunCli({"--dump", "02 83 05 33 11 35 51 02 42"});
     const auto lines = Lines(result.strOut);
     ASSERT_EQ(lines.size(), 1u + 5 + 26 + 5);
     EXPECT_EQ(lines[0], "-2.50");
@@ -99,12 +97,12 @@ TEST_F(CommandLine, DumpFormat) {
     EXPECT_EQ(lines[35], "ERROR=0");
     EXPECT_EQ(lines[36], "STEPS=0");
     // Full precision, as %.17g writes it.
-    const auto third = Lines(Run({"--dump", "01 41 03 81"}).strOut);
+    const auto third = Lines(RunCli({"--dump", "01 41 03 81"}).strOut);
     EXPECT_EQ(third[1], "X=0.33333333329999998");
 }
 
 TEST_F(CommandLine, ProgramCardLoadedAndRun) {
-    const Result result = Run({"--load", ProgramCard(), "--dump", "02 11"});
+    const CliResult result = RunCli({"--load", ProgramCard(), "--dump", "02 11"});
     EXPECT_EQ(result.intStatus, 0);
     EXPECT_EQ(result.strErr, "");
     const auto lines = Lines(result.strOut);
@@ -124,7 +122,7 @@ TEST_F(CommandLine, ProgramCardLoadedAndRun) {
 TEST_F(CommandLine, MessagesGoToStandardErrorOnOneLine) {
     const std::string strForeign =
         WriteFile("other.crd", {"[Machine]", "Simulator=Other", "[Registers]", "R00=1"});
-    const Result result = Run({"--load", strForeign, "05"});
+    const CliResult result = RunCli({"--load", strForeign, "05"});
     EXPECT_EQ(result.intStatus, 1);  // the load was refused
     EXPECT_EQ(result.strErr,
               "Error: This program or data file was not created  for use with this "
@@ -133,15 +131,15 @@ TEST_F(CommandLine, MessagesGoToStandardErrorOnOneLine) {
 }
 
 TEST_F(CommandLine, SaveWritesADataCardOrAProgramCard) {
-    const Result data = Run({"--save", File("data"), "07 33 04"});
+    const CliResult data = RunCli({"--save", File("data"), "07 33 04"});
     EXPECT_EQ(data.strOut, " 7.00\n");
     EXPECT_EQ(ReadIni(File("data.crd"), "Registers", "R04", ""), "7");
-    const Result card = Run({"--load", ProgramCard(), "--save", File("prog.crd"), "93"});
+    const CliResult card = RunCli({"--load", ProgramCard(), "--save", File("prog.crd"), "93"});
     EXPECT_EQ(card.strErr, "");
     EXPECT_EQ(ReadIni(File("prog.crd"), "Program", "002", ""), "01");
     EXPECT_EQ(ReadIni(File("prog.crd"), "Program", "Labels", ""), "ADD");
     EXPECT_EQ(ReadIni(File("prog.crd"), "Registers", "R00", "-"), "-");
-    const Result wrong = Run({"--save", File("data.txt")});
+    const CliResult wrong = RunCli({"--save", File("data.txt")});
     EXPECT_EQ(wrong.strErr, "Error: Invalid file type.\n");
     EXPECT_FALSE(FileExists(File("data.txt")));
 }
@@ -150,8 +148,8 @@ TEST_F(CommandLine, SaveWritesADataCardOrAProgramCard) {
 TEST_F(CommandLine, ImportAfterLoadDropsTheOldCardsLabels) {
     const std::string strListing = File("double.txt");
     std::ofstream(strListing) << "LBL A\n2\n*\nRTN\n";
-    const Result result =
-        Run({"--load", ProgramCard(), "--import", strListing, "--save", File("out.crd"), "93"});
+    const CliResult result =
+        RunCli({"--load", ProgramCard(), "--import", strListing, "--save", File("out.crd"), "93"});
     EXPECT_EQ(result.strErr, "");
     EXPECT_EQ(ReadIni(File("out.crd"), "Program", "002", ""), "02");
     EXPECT_EQ(ReadIni(File("out.crd"), "Program", "Labels", "-"), "");
@@ -159,23 +157,23 @@ TEST_F(CommandLine, ImportAfterLoadDropsTheOldCardsLabels) {
 
 TEST_F(CommandLine, StateFileIsReadAndWritten) {
     const std::string strState = File("orvane.ini");
-    EXPECT_EQ(Run({"--state", strState, "93"}).intStatus, 0);
+    EXPECT_EQ(RunCli({"--state", strState, "93"}).intStatus, 0);
     EXPECT_EQ(ReadIni(strState, "Machine", "Prgm", ""), "True");
     // The next start comes up in PRGM mode.
-    EXPECT_EQ(Run({"--state=" + strState}).strOut, " 000-\n");
+    EXPECT_EQ(RunCli({"--state=" + strState}).strOut, " 000-\n");
 }
 
 TEST_F(CommandLine, SpeedAndComma) {
     const std::string strCard = WriteFile(
         "pause.crd", {"[Machine]", "Simulator=Orvane", "[Program]", "001=35 72 ", "002=84 "});
     const auto lines =
-        Lines(Run({"--speed", "very-fast", "--trace", "--load", strCard, "84"}).strOut);
+        Lines(RunCli({"--speed", "very-fast", "--trace", "--load", strCard, "84"}).strOut);
     // The card slides in for 180 ms; R/S is released 36 ms later, and the program's pause
     // shows X for 324 ms before its blink.
     EXPECT_NE(std::find(lines.begin(), lines.end(), "216\t 0.00"), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "540\t"), lines.end());
-    EXPECT_EQ(Run({"--comma", "01 83 05"}).strOut, " 1,5\n");
-    EXPECT_EQ(Run({"--speed=fast", "01"}).strOut, " 1.\n");
+    EXPECT_EQ(RunCli({"--comma", "01 83 05"}).strOut, " 1,5\n");
+    EXPECT_EQ(RunCli({"--speed=fast", "01"}).strOut, " 1.\n");
 }
 
 // 0 when everything asked for worked, 1 when a load, import, save or state write failed or
@@ -205,18 +203,18 @@ TEST_F(CommandLine, ExitStatusTellsWhetherEveryFileWorked) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args.back());
-        const Result result = Run(c.args);
+        const CliResult result = RunCli(c.args);
         EXPECT_EQ(result.intStatus, c.intStatus) << result.strErr;
         EXPECT_EQ(result.strErr.empty(), c.intStatus == 0) << result.strErr;
     }
-    EXPECT_NE(Run({"--help"}).strOut.find("Exit status: 0"), std::string::npos);
+    EXPECT_NE(RunCli({"--help"}).strOut.find("Exit status: 0"), std::string::npos);
 }
 
 // One writer per state file: while another program holds it, orvane-cli refuses at once and
 // changes nothing; once it has ended, the state file is written again.
 TEST_F(CommandLine, ASecondProgramOnTheSameStateFileIsRefused) {
     const std::string strState = File("orvane.ini");
-    ASSERT_EQ(Run({"--state", strState, "07"}).intStatus, 0);
+    ASSERT_EQ(RunCli({"--state", strState, "07"}).intStatus, 0);
     const std::string strBefore = ReadIni(strState, "Machine", "Prgm", "");
     int toParent[2], toChild[2];
     ASSERT_EQ(::pipe(toParent), 0);
@@ -234,25 +232,23 @@ TEST_F(CommandLine, ASecondProgramOnTheSameStateFileIsRefused) {
     char held = 0;
     ASSERT_EQ(::read(toParent[0], &held, 1), 1);
     ASSERT_EQ(held, 'y');
-    std::ifstream in(strState, std::ios::binary);
-    const std::string strBytes{std::istreambuf_iterator<char>(in), {}};
+    const std::string strBytes = FileText(strState);
     // The same file under another name is the same state file.
     const std::string strOtherName = folder.string() + "/./orvane.ini";
     for (const std::string& strName : {strState, strOtherName}) {
-        const Result refused = Run({"--state", strName, "93"});
+        const CliResult refused = RunCli({"--state", strName, "93"});
         EXPECT_EQ(refused.intStatus, 1);
         EXPECT_EQ(refused.strOut, "");
         EXPECT_NE(refused.strErr.find("in use"), std::string::npos) << refused.strErr;
     }
-    std::ifstream again(strState, std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(again), {}), strBytes);
+    EXPECT_EQ(FileText(strState), strBytes);
 
     ASSERT_EQ(::write(toChild[1], "x", 1), 1);
     int status = 0;
     ::waitpid(child, &status, 0);
     for (int fd : {toParent[0], toParent[1], toChild[0], toChild[1]})
         ::close(fd);
-    EXPECT_EQ(Run({"--state", strState, "93"}).intStatus, 0);
+    EXPECT_EQ(RunCli({"--state", strState, "93"}).intStatus, 0);
     EXPECT_NE(ReadIni(strState, "Machine", "Prgm", ""), strBefore);
 }
 
@@ -260,13 +256,13 @@ TEST_F(CommandLine, ASecondProgramOnTheSameStateFileIsRefused) {
 TEST_F(CommandLine, ControlCharactersFromFilesAreShownEscaped) {
     const std::string strListing = File("title.txt");
     std::ofstream(strListing, std::ios::binary) << "\x1b]0;owned\x07\n";
-    Result result = Run({"--import", strListing});
+    CliResult result = RunCli({"--import", strListing});
     EXPECT_EQ(result.strErr.find('\x1b'), std::string::npos) << result.strErr;
     EXPECT_NE(result.strErr.find("\\x1b]0;owned\\x07"), std::string::npos) << result.strErr;
 
-    result = Run({"--save", File("none/c\x1b[2J.crd"), "05"});
+    result = RunCli({"--save", File("none/c\x1b[2J.crd"), "05"});
     EXPECT_EQ(result.strErr, "Error: Cannot write to c\\x1b[2J.crd It may be write protected.\n");
-    result = Run({"--load", File("gone\x1b[2J.crd")});
+    result = RunCli({"--load", File("gone\x1b[2J.crd")});
     EXPECT_EQ(result.strErr.find('\x1b'), std::string::npos) << result.strErr;
 }
 

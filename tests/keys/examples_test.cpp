@@ -1,6 +1,5 @@
 // The example programs of the panel menu: the header gives the title and the captions, and
 // loading one puts the program in memory with its card on the label strip.
-#include <iterator>
 
 #include "keysFixture.h"
 #include "modExamples.h"
@@ -9,11 +8,6 @@ namespace orvane::testing {
 namespace {
 
 class ExamplesTest : public KeysTest {};
-
-std::string ReadText(const std::string& strFile) {
-    std::ifstream in(strFile, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 TEST_F(ExamplesTest, TheHeaderGivesTitleAndCaptions) {
     const ExampleProgram program = ReadExampleHeader(
@@ -46,7 +40,7 @@ TEST_F(ExamplesTest, LoadingPutsTheProgramAndItsCardInPlace) {
     const std::string strFile =
         WriteFile("square.txt", {"# Square", "# Labels: A SQUARE, b HALF", "LBL A", "x^2", "RTN"});
     std::string strError;
-    ASSERT_TRUE(LoadExample(keys, ReadExampleHeader(strFile, ReadText(strFile)), strError))
+    ASSERT_TRUE(LoadExample(keys, ReadExampleHeader(strFile, FileText(strFile)), strError))
         << strError;
     EXPECT_EQ(engine.used(), 3);
     EXPECT_EQ(keys.caption(11), "SQUARE");
@@ -62,7 +56,7 @@ TEST_F(ExamplesTest, AListingThatDoesNotReadChangesNothing) {
     Program({"31 25 11 ", "05 "});
     const std::string strFile = WriteFile("bad.txt", {"# Bad", "# Labels: A BAD", "LBL A", "NOPE"});
     std::string strError;
-    EXPECT_FALSE(LoadExample(keys, ReadExampleHeader(strFile, ReadText(strFile)), strError));
+    EXPECT_FALSE(LoadExample(keys, ReadExampleHeader(strFile, FileText(strFile)), strError));
     EXPECT_EQ(strError, "line 4: unknown instruction \"NOPE\"");
     EXPECT_EQ(engine.used(), 2);
     EXPECT_EQ(engine.programStep(2), "05 ");

@@ -192,11 +192,7 @@ TEST_F(KeyboardMap, AHeldNewKeyActsOnce) {
 
 TEST_F(KeyboardMap, ReleasingAnAltKeyStopsARunningProgram) {
     // LBL A, GTO A: endless.
-    engine.run(false);
-    engine.ins("31 25 11 ");
-    engine.ins("22 11 ");
-    engine.run(true);
-    engine.counter(0);
+    StoreSteps(engine, {"31 25 11 ", "22 11 "});
     host.at(300, [this] { keys.FormKeyDown(C, PcAlt); });
     host.at(340, [this] { keys.FormKeyUp(C, PcAlt); });
     Type(A);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <initializer_list>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -86,6 +87,11 @@ class KeysTest : public ::testing::Test {
             std::filesystem::create_directories(folder);
         }
         return (folder / strName).string();
+    }
+    // A file's bytes, all of them; empty when it cannot be read.
+    static std::string FileText(const std::string& strFile) {
+        std::ifstream in(strFile, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
     // Writes a file with the given lines, each ended by CR LF.
     std::string WriteFile(const std::string& strName, std::initializer_list<const char*> lines) {

@@ -19,8 +19,8 @@
 #include "clsKeys.h"
 #include "clsOrvane.h"
 #include "clsVirtualHost.h"
+#include "keys/cliRun.h"
 #include "keys/instructionKinds.h"
-#include "modCliArguments.h"
 #include "modInstructions.h"
 #include "modNumber.h"
 
@@ -523,22 +523,13 @@ TEST_F(ListingTest, TangentLoopEndsNear2500) {
 
 // ---- orvane-cli ---------------------------------------------------------------------------
 
-struct CommandLine {
-    int intStatus;
-    std::string strOut;
-    std::string strErr;
-};
-
-CommandLine RunCli(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int intStatus = RunCommandLine(args, out, err);
-    return {intStatus, out.str(), err.str()};
-}
+using testing::CliResult;
+using testing::RunCli;
 
 TEST_F(ListingTest, CommandLineImportsBeforeTheKeysAndListsAfterThem) {
     const std::string strFile = File("add.txt", "LBL A\n1\n+\nRTN\n");
     // 2, A runs the program: 3 in X; then the listing of memory.
-    CommandLine result = RunCli({"--import", strFile, "--list", "02", "11"});
+    CliResult result = RunCli({"--import", strFile, "--list", "02", "11"});
     EXPECT_EQ(result.intStatus, 0) << result.strErr;
     EXPECT_EQ(result.strOut,
               " 3.00\n"
@@ -563,7 +554,7 @@ TEST_F(ListingTest, CommandLineImportsBeforeTheKeysAndListsAfterThem) {
 // an argument error (2).
 TEST_F(ListingTest, CommandLineImportErrorsStopTheRun) {
     const std::string strBad = File("bad.txt", "LBL A\nSINE\n");
-    CommandLine result = RunCli({"--import", strBad, "05"});
+    CliResult result = RunCli({"--import", strBad, "05"});
     EXPECT_EQ(result.intStatus, 1);
     EXPECT_EQ(result.strOut, "");
     EXPECT_EQ(result.strErr, "orvane-cli: " + strBad + ": line 2: unknown instruction \"SINE\"\n");

@@ -33,11 +33,6 @@ bool InjectedStep(SaveStep step) {
     return false;
 }
 
-std::string Get(const std::string& strFile) {
-    std::ifstream in(strFile, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void Put(const std::string& strFile, const std::string& strBytes) {
     std::ofstream(strFile, std::ios::binary) << strBytes;
 }
@@ -99,7 +94,7 @@ class Saves : public KeysTest {
         const std::string strOld = "[Machine]\r\nSimulator=Orvane\r\n; the old file\r\n";
         Put(strFile, strOld);
         save();
-        const std::string strNew = Get(strFile);
+        const std::string strNew = FileText(strFile);
         ASSERT_NE(strNew, strOld);
         for (SaveStep step : {SaveStep::Write, SaveStep::Sync, SaveStep::Rename}) {
             for (bool blnCrash : {false, true}) {
@@ -108,14 +103,14 @@ class Saves : public KeysTest {
                                                       << intAt << (blnCrash ? " crash" : " fail"));
                     Put(strFile, strOld);
                     const bool blnMet = Faulted(save, step, intAt, blnCrash);
-                    const std::string strNow = Get(strFile);
+                    const std::string strNow = FileText(strFile);
                     EXPECT_TRUE(strNow == strOld || strNow == strNew) << strNow;
                     if (!blnCrash) {
                         EXPECT_TRUE(Temporaries().empty());
                     }
                     // The next save finishes the job and sweeps what a crash left.
                     save();
-                    EXPECT_EQ(Get(strFile), strNew);
+                    EXPECT_EQ(FileText(strFile), strNew);
                     EXPECT_TRUE(Temporaries().empty());
                     if (!blnMet) break;
                     ASSERT_LT(intAt, 10) << "a save of a small file has only a few steps";
@@ -131,7 +126,7 @@ TEST_F(Saves, TheStateFileAtExitIsWholeOrOld) {
     EveryStep(strState, [&] { keys.ShutDown(strState); });
     // Everything is in the one file: the step beyond 224, the register beyond 26, the
     // memory sizes and the captions.
-    const std::string strBytes = Get(strState);
+    const std::string strBytes = FileText(strState);
     for (const char* strKey : {"250=02 ", "R29=7", "Steps=300", "Registers=30",
                                "Labels=LOAD;RUN;;;CLEAR", "Functions=a;b;c;d;e"}) {
         EXPECT_NE(strBytes.find(strKey), std::string::npos) << strKey;
@@ -143,7 +138,7 @@ TEST_F(Saves, AProgramCardWithItsCaptionsIsWholeOrOld) {
     engine.run(false);
     const std::string strCard = File("program.crd");
     EveryStep(strCard, [&] { keys.SaveFile(strCard); });
-    EXPECT_NE(Get(strCard).find("Labels=LOAD;RUN;;;CLEAR\r\nFunctions=a;b;c;d;e\r\n"),
+    EXPECT_NE(FileText(strCard).find("Labels=LOAD;RUN;;;CLEAR\r\nFunctions=a;b;c;d;e\r\n"),
               std::string::npos);
 }
 
@@ -172,7 +167,7 @@ TEST_F(Saves, AFailedSaveIsReportedAndKeepsTheOldFile) {
     gFault = Fault{SaveStep::Rename, 1, false};
     EXPECT_FALSE(keys.SaveFile(File("card.crd")));
     SetSaveStepHook(nullptr);
-    EXPECT_EQ(Get(strState), "old");
+    EXPECT_EQ(FileText(strState), "old");
     EXPECT_FALSE(fs::exists(File("card.crd")));
     EXPECT_EQ(host.messages,
               (std::vector<std::string>{"Cannot write to orvane.ini\nIt may be write protected.",
@@ -200,8 +195,9 @@ TEST_F(Saves, TwoProcessesSavingOneCardLeaveOneWholeCard) {
         keys.SaveFile(strCard);
     int status = 0;
     ::waitpid(child, &status, 0);
-    const std::string strNow = Get(strCard);
-    EXPECT_TRUE(strNow == Get(File("one.crd")) || strNow == Get(File("two.crd"))) << strNow;
+    const std::string strNow = FileText(strCard);
+    EXPECT_TRUE(strNow == FileText(File("one.crd")) || strNow == FileText(File("two.crd")))
+        << strNow;
     EXPECT_TRUE(Temporaries().empty());
 }
 

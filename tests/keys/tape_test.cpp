@@ -1,7 +1,6 @@
 // The trace tape: the lines of a program's run at every speed, keys by hand, pauses, SST, the
 // lines it keeps, the trace option in the state file, and orvane-cli's --tape and --max-steps.
 #include <algorithm>
-#include <iterator>
 
 #include "keys/cliRun.h"
 #include "keys/keysFixture.h"
@@ -30,11 +29,6 @@ const std::vector<std::string> LoopTape = {
     "005  DSZ                9.00", "007  PSE                9.00", "-- pause at 007",
     "008  0                    0.", "009  /               Error 0", "-- error at 009",
 };
-
-std::string ReadFileText(const std::string& strFile) {
-    std::ifstream file(strFile, std::ios::binary);
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 class Tape : public KeysTest {
   protected:
@@ -197,6 +191,38 @@ TEST(TapeRing, DropsTheOldestAndNumbersOn) {
     EXPECT_EQ(tape.total(), 6);
 }
 
+// ---- Saving the tape -----------------------------------------------------------------------
+
+TEST_F(Tape, SavingWritesTheKeptLinesOrSaysWhyNot) {
+    Listing(LoopListing);
+    Click("03 11");
+    const std::string strFile = File("trace.txt");
+    std::ofstream(strFile, std::ios::binary) << "an older tape\n";
+    std::string strError;
+    ASSERT_TRUE(SaveTapeFile(keys.tape(), strFile, strError)) << strError;
+    const std::string strSaved = FileText(strFile);
+    EXPECT_EQ(strSaved, keys.tape().Text());
+    EXPECT_EQ(static_cast<size_t>(std::count(strSaved.begin(), strSaved.end(), '\n')),
+              LoopTape.size());
+
+    // A folder that is not there: nothing is written, and the message names the file.
+    const std::string strNowhere = File("gone") + "/trace.txt";
+    EXPECT_FALSE(SaveTapeFile(keys.tape(), strNowhere, strError));
+    EXPECT_EQ(strError, "Cannot write to trace.txt\nIt may be write protected.");
+    EXPECT_FALSE(std::filesystem::exists(strNowhere));
+
+    // A write that fails half-way leaves the file that was there as it was.
+    Click("05 05 41");  // the first key only clears the error
+    ASSERT_NE(keys.tape().Text(), strSaved);
+    SetSaveStepHook([](SaveStep step) { return step != SaveStep::Write; });
+    strError.clear();
+    const bool blnSaved = SaveTapeFile(keys.tape(), strFile, strError);
+    SetSaveStepHook(nullptr);
+    EXPECT_FALSE(blnSaved);
+    EXPECT_EQ(strError, "Cannot write to trace.txt\nIt may be write protected.");
+    EXPECT_EQ(FileText(strFile), strSaved);
+}
+
 // ---- The option in the state file ---------------------------------------------------------
 
 TEST_F(Tape, TheOptionIsAStateFileKeyOnlyWhileItIsOn) {
@@ -212,10 +238,10 @@ TEST_F(Tape, TheOptionIsAStateFileKeyOnlyWhileItIsOn) {
         keys.ShutDown(strOn);
         // The one line more stands at the end of the Machine section; every other byte is
         // as it was.
-        std::string strExpected = ReadFileText(strOff);
+        std::string strExpected = FileText(strOff);
         const size_t machineEnd = strExpected.find("Insert=True\r\n") + 13;
         strExpected.insert(machineEnd, "Trace=True\r\n");
-        EXPECT_EQ(ReadFileText(strOn), strExpected);
+        EXPECT_EQ(FileText(strOn), strExpected);
 
         // Read back at the next start; a file without the key leaves the option off.
         clsOrvane second;
@@ -262,8 +288,6 @@ TEST_F(Tape, TheOptionsValues) {
 
 class TapeCommandLine : public KeysTest {
   protected:
-    using Result = CliResult;
-    static Result Run(const std::vector<std::string>& args) { return RunCli(args); }
     std::string ListingFile(const char* strName, const char* strListing) {
         const std::string strFile = File(strName);
         std::ofstream(strFile, std::ios::binary) << strListing;
@@ -274,7 +298,8 @@ class TapeCommandLine : public KeysTest {
 TEST_F(TapeCommandLine, TapePrintsTheLinesBeforeTheDisplay) {
     const std::string strListing = ListingFile("loop.txt", LoopListing);
     for (const char* strSpeed : {"normal", "very-fast"}) {
-        const Result result = Run({"--tape", "--speed", strSpeed, "--import", strListing, "03 11"});
+        const CliResult result =
+            RunCli({"--tape", "--speed", strSpeed, "--import", strListing, "03 11"});
         EXPECT_EQ(result.intStatus, 0);
         std::string strExpected;
         for (const std::string& strLine : LoopTape)
@@ -282,13 +307,13 @@ TEST_F(TapeCommandLine, TapePrintsTheLinesBeforeTheDisplay) {
         EXPECT_EQ(result.strOut, strExpected + "  Error 0\n");
     }
     // Without --tape, only the display.
-    EXPECT_EQ(Run({"--import", strListing, "03 11"}).strOut, "  Error 0\n");
+    EXPECT_EQ(RunCli({"--import", strListing, "03 11"}).strOut, "  Error 0\n");
 }
 
 TEST_F(TapeCommandLine, MaxStepsStopsAnEndlessLoop) {
     const std::string strListing = ListingFile("endless.txt", "LBL A\nGTO A\n");
-    const Result result =
-        Run({"--max-steps", "1001", "--tape", "--dump", "--import", strListing, "11", "05"});
+    const CliResult result =
+        RunCli({"--max-steps", "1001", "--tape", "--dump", "--import", strListing, "11", "05"});
     EXPECT_EQ(result.intStatus, 3);
     EXPECT_EQ(result.strErr, "orvane-cli: the run was stopped after 1001 steps (--max-steps)\n");
     // The run stops after step 1001 (LBL A), and the 5 after it is not keyed.
@@ -298,7 +323,7 @@ TEST_F(TapeCommandLine, MaxStepsStopsAnEndlessLoop) {
     EXPECT_NE(result.strOut.find("\nSTEPS=1001\n"), std::string::npos);
     // A run that ends by itself within the limit is no failure.
     const std::string strShort = ListingFile("short.txt", "LBL A\n1\n+\nRTN\n");
-    const Result ended = Run({"--max-steps=4", "--import", strShort, "11"});
+    const CliResult ended = RunCli({"--max-steps=4", "--import", strShort, "11"});
     EXPECT_EQ(ended.intStatus, 0);
     EXPECT_EQ(ended.strErr, "");
     EXPECT_EQ(ended.strOut, " 1.00\n");
@@ -310,7 +335,7 @@ TEST_F(TapeCommandLine, ArgumentErrors) {
         {"--max-steps=1.5"}, {"--max-steps", ""},  {"--tape=yes"},
     };
     for (const auto& args : cases) {
-        const Result result = Run(args);
+        const CliResult result = RunCli(args);
         EXPECT_EQ(result.intStatus, 2) << args[0];
         EXPECT_EQ(result.strOut, "") << args[0];
         EXPECT_TRUE(result.strErr.starts_with("orvane-cli: ")) << result.strErr;
@@ -320,7 +345,7 @@ TEST_F(TapeCommandLine, ArgumentErrors) {
 TEST_F(TapeCommandLine, TheOptionInTheStateFileIsKeptAndDoesNotTape) {
     const std::string strState =
         WriteFile("orvane.ini", {"[Machine]", "Simulator=Orvane", "Trace=True"});
-    const Result result = Run({"--state", strState, "05 41"});
+    const CliResult result = RunCli({"--state", strState, "05 41"});
     EXPECT_EQ(result.strOut, " 5.00\n");
     EXPECT_EQ(ReadIni(strState, "Machine", "Trace", ""), "True");
 }
