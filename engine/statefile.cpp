@@ -35,13 +35,6 @@ const char* BoolText(bool value) {
     return value ? "True" : "False";
 }
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return (x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x) ==
-               (y >= 'A' && y <= 'Z' ? y - 'A' + 'a' : y);
-    });
-}
-
 // An integer written in plain digits with an optional sign; nothing for any other text or a
 // number beyond 16 bits.
 std::optional<int16_t> IntegerValue(std::string_view text) {
@@ -57,8 +50,8 @@ std::optional<int16_t> IntegerValue(std::string_view text) {
 
 // "True" or "False" in any letter case, or an integer (0 false, any other true).
 std::optional<bool> BooleanValue(std::string_view text) {
-    if (EqualNoCase(text, "true")) return true;
-    if (EqualNoCase(text, "false")) return false;
+    if (StrEqualNoCase(text, "true")) return true;
+    if (StrEqualNoCase(text, "false")) return false;
     const std::optional<int16_t> number = IntegerValue(text);
     if (number) return *number != 0;
     return {};

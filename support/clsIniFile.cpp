@@ -23,22 +23,11 @@ std::string_view TrimBlanks(std::string_view text) {
     return StrTrimmed(text, " \t");
 }
 
-// Names match in ASCII letter case only, as they are written by this program; the C library's
-// tolower would follow whatever locale the window has set.
-char LowerChar(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return LowerChar(x) == LowerChar(y); });
-}
-
 // FNV-1a of the name in lower case, started from `seed`.
 uint64_t NameHash(std::string_view name, uint64_t seed) {
     uint64_t hash = 0xcbf29ce484222325ULL ^ (seed * 0x9E3779B97F4A7C15ULL);
     for (char c : name) {
-        hash ^= static_cast<unsigned char>(LowerChar(c));
+        hash ^= static_cast<unsigned char>(AsciiLower(c));
         hash *= 0x100000001b3ULL;
     }
     return hash;
@@ -234,7 +223,7 @@ void clsIniFile::AddSectionSlot(uint32_t intSection) {
             ++intSectionCount;
             return;
         }
-        if (SameName(SectionName(sectionSlots[slot] - 1), name)) return;  // the first wins
+        if (StrEqualNoCase(SectionName(sectionSlots[slot] - 1), name)) return;  // the first wins
     }
 }
 
@@ -256,7 +245,7 @@ void clsIniFile::AddKeySlot(uint32_t intSection, uint32_t intLine) {
             ++intKeyCount;
             return;
         }
-        if (SameName(LineKey(entry - 1), key) && SectionOf(entry - 1) == intSection) return;
+        if (StrEqualNoCase(LineKey(entry - 1), key) && SectionOf(entry - 1) == intSection) return;
     }
 }
 
@@ -265,7 +254,7 @@ int64_t clsIniFile::FindSection(std::string_view strSection) const {
     for (std::size_t slot = NameHash(strSection, 0) & mask;; slot = (slot + 1) & mask) {
         const uint32_t entry = sectionSlots[slot];
         if (entry == 0) return -1;
-        if (SameName(SectionName(entry - 1), strSection)) return entry - 1;
+        if (StrEqualNoCase(SectionName(entry - 1), strSection)) return entry - 1;
     }
 }
 
@@ -274,7 +263,7 @@ int64_t clsIniFile::FindKey(uint32_t intSection, std::string_view strKey) const 
     for (std::size_t slot = NameHash(strKey, intSection + 1) & mask;; slot = (slot + 1) & mask) {
         const uint32_t entry = keySlots[slot];
         if (entry == 0) return -1;
-        if (SameName(LineKey(entry - 1), strKey) && SectionOf(entry - 1) == intSection) {
+        if (StrEqualNoCase(LineKey(entry - 1), strKey) && SectionOf(entry - 1) == intSection) {
             return entry - 1;
         }
     }

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <random>
 
+#include "modString.h"
+
 namespace orvane {
 
 namespace {
@@ -35,13 +37,9 @@ int SystemRename(const char* from, const char* to) {
     return std::rename(from, to);
 }
 
-// Names match in ASCII letter case only, as they are written by this program; the C library's
-// tolower would follow whatever locale the window has set.
 std::string Lower(std::string_view text) {
     std::string result(text);
-    for (char& c : result) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    std::transform(result.begin(), result.end(), result.begin(), AsciiLower);
     return result;
 }
 
