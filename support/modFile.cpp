@@ -43,13 +43,6 @@ std::string Lower(std::string_view text) {
     return result;
 }
 
-std::string FolderOf(const std::string& strFile) {
-    const std::size_t slash = strFile.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return strFile.substr(0, slash);
-}
-
 bool WriteAll(int fd, std::string_view content) {
     while (!content.empty()) {
         if (!StepAllowed(SaveStep::Write)) return false;
@@ -250,6 +243,13 @@ bool MoveAside(const std::string& strFile, const std::string& strNewName) {
 bool FileExists(const std::string& strFile) {
     struct stat info;
     return !strFile.empty() && ::stat(strFile.c_str(), &info) == 0;
+}
+
+std::string FolderOf(const std::string& strFile) {
+    const std::size_t slash = strFile.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return strFile.substr(0, slash);
 }
 
 std::string FileBareName(std::string_view strFile) {

@@ -144,6 +144,8 @@ bool MoveAside(const std::string& strFile, const std::string& strNewName);
 
 // True when something exists under the name (a file, a folder or anything else).
 bool FileExists(const std::string& strFile);
+// The folder of the file as named: "." for a bare name, "/" for a file in the root.
+std::string FolderOf(const std::string& strFile);
 // The name without its folder: "card.crd" for "/home/ann/card.crd".
 std::string FileBareName(std::string_view strFile);
 // The text after the last "." of the whole name, in lower case; the whole name when it holds
