@@ -66,6 +66,14 @@ std::string TemporaryName() {
     return name + std::string(TemporarySuffix);
 }
 
+// Whether the open file is still the one under the name: another save may have removed or
+// replaced it between the open and the lock.
+bool IsStillNamed(int fd, const std::string& path) {
+    struct stat opened, named;
+    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+           opened.st_ino == named.st_ino && opened.st_dev == named.st_dev;
+}
+
 // A new temporary file in the folder, created with the file's final mode and locked, so that
 // no other save takes it for one left by a crash; -1 when none can be made.
 int CreateTemporary(const std::string& strFolder, mode_t mode, bool blnExactMode,
@@ -91,9 +99,7 @@ int CreateTemporary(const std::string& strFolder, mode_t mode, bool blnExactMode
             ::close(fd);
             continue;
         }
-        struct stat opened, named;
-        if (::fstat(fd, &opened) != 0 || ::lstat(path.c_str(), &named) != 0 ||
-            opened.st_ino != named.st_ino || opened.st_dev != named.st_dev) {
+        if (!IsStillNamed(fd, path)) {
             ::close(fd);
             continue;
         }
@@ -112,11 +118,10 @@ void RemoveStaleTemporaries(const std::string& strFolder) {
         const std::string path = strFolder + "/" + entry->d_name;
         const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
-        struct stat opened, named;
-        // Still the same file under that name, and held by no one.
+        struct stat opened;
+        // A file, held by no one and still the same file under that name.
         if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0 &&
-            named.st_ino == opened.st_ino && named.st_dev == opened.st_dev) {
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && IsStillNamed(fd, path)) {
             ::unlink(path.c_str());
         }
         ::close(fd);
