@@ -63,7 +63,8 @@ std::string_view ValueOf(std::string_view line) {
     return TrimBlanks(line.substr(line.find('=') + 1));
 }
 
-// Grows a table to keep it at most half full; the caller puts the entries back.
+// Whether a table must grow before one more entry, to stay at most half full; the caller grows
+// it and puts the entries back.
 bool NeedsGrowth(const std::vector<uint32_t>& slots, uint32_t count) {
     return (static_cast<std::size_t>(count) + 1) * 2 > slots.size();
 }
@@ -154,7 +155,7 @@ void clsIniFile::Index() {
         std::string_view name;
         if (HeaderName(LineText(line), name)) {
             sections.back().end = number;
-            sections.push_back(Section{number, number + 1, true});
+            sections.push_back(Section{number, number + 1});
             AddSectionSlot(static_cast<uint32_t>(sections.size() - 1));
             continue;
         }
@@ -301,7 +302,7 @@ uint32_t clsIniFile::SectionFor(std::string_view strSection) {
     const std::string header = "[" + std::string(strSection) + "]";
     const auto number = static_cast<uint32_t>(lines.size());
     lines.push_back(Line{Append(header), static_cast<uint32_t>(header.size()), CrLf});
-    sections.push_back(Section{number, number + 1, true});
+    sections.push_back(Section{number, number + 1});
     const auto index = static_cast<uint32_t>(sections.size() - 1);
     AddSectionSlot(index);
     return index;

@@ -70,11 +70,11 @@ class clsIniFile {
         uint32_t length = 0;
         uint8_t ending = 0;  // index into the line breaks: none, CR LF, LF, CR, NUL
     };
-    // The lines [first, end) of the document; the header line is the first when named.
+    // The lines [first, end) of the document; the header line is the first (but for the lines
+    // before any header).
     struct Section {
         uint32_t first = 0;
         uint32_t end = 0;
-        bool named = false;
     };
 
     FileStatus ReadWhole(const std::string& strFile);
