@@ -348,6 +348,7 @@ class clsOrvane {
     bool RestoreContents(const clsIniFile& file, const std::string& strKind);
     bool Refused(const std::string& strFile, const clsIniFile& file) const;
     bool KeepUnreadable(const std::string& strFile);
+    std::string StateFileName() const;  // the state file named, or the default one
     bool IsStateFile(const std::string& strFile) const;
     std::string BackupText(const std::string& strKind, const FileKeys& programKeys,
                            const FileKeys& machineKeys) const;

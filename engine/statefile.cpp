@@ -186,7 +186,7 @@ bool clsOrvane::backup(std::string& strFile, const FileKeys& programKeys,
     strFile = StrTrim(strFile);
     // The state file by its name too: the shut-down names it.
     const bool stateFile = strFile.empty() || strFile == strStateFile;
-    if (strFile.empty()) strFile = strStateFile.empty() ? DefaultStateFile() : strStateFile;
+    if (strFile.empty()) strFile = StateFileName();
     const std::string kind = FileExtension(strFile);
     bool failed = true;
     if (!IsFileKind(kind)) {
@@ -298,8 +298,12 @@ bool clsOrvane::restore(std::string& strFile, clsIniFile& document) {
     return failed;
 }
 
+std::string clsOrvane::StateFileName() const {
+    return strStateFile.empty() ? DefaultStateFile() : strStateFile;
+}
+
 bool clsOrvane::IsStateFile(const std::string& strFile) const {
-    return strFile == (strStateFile.empty() ? DefaultStateFile() : strStateFile);
+    return strFile == StateFileName();
 }
 
 // True, with the reason told, when the file cannot be read or was not written by this
@@ -342,7 +346,7 @@ bool clsOrvane::restore(const clsIniFile& file, const std::string& strKind) {
 }
 
 bool clsOrvane::RestoreFile(std::string& strFile, clsIniFile& file) {
-    if (strFile.empty()) strFile = strStateFile.empty() ? DefaultStateFile() : strStateFile;
+    if (strFile.empty()) strFile = StateFileName();
     const std::string kind = FileExtension(strFile);
     if (!IsFileKind(kind)) {
         Tell("Invalid file type.");
