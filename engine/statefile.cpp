@@ -67,6 +67,20 @@ int16_t ReadInteger(const clsIniFile& file, const char* strSection, const char* 
     return IntegerValue(file.read(strSection, strKey, "")).value_or(current);
 }
 
+// Why a file could not be read, as a message tells it under the file's name.
+const char* ProblemText(FileProblem problem) {
+    switch (problem) {
+        case FileProblem::Denied:
+            return "Permission denied.";
+        case FileProblem::TooLarge:
+            return "The file is larger than 4 MiB.";
+        case FileProblem::NotAFile:
+            return "It is not a file.";
+        default:
+            return "The file could not be read.";
+    }
+}
+
 std::string StepKey(int number) {
     char key[16];
     std::snprintf(key, sizeof key, "%03d", number);
@@ -311,20 +325,7 @@ bool clsOrvane::IsStateFile(const std::string& strFile) const {
 bool clsOrvane::Refused(const std::string& strFile, const clsIniFile& file) const {
     const std::string strName = StrEscapeControls(FileBareName(strFile));
     if (file.status() == FileStatus::Unreadable) {
-        switch (file.problem()) {
-            case FileProblem::Denied:
-                Tell("Cannot read " + strName + "\nPermission denied.");
-                break;
-            case FileProblem::TooLarge:
-                Tell("Cannot read " + strName + "\nThe file is larger than 4 MiB.");
-                break;
-            case FileProblem::NotAFile:
-                Tell("Cannot read " + strName + "\nIt is not a file.");
-                break;
-            default:
-                Tell("Cannot read " + strName + "\nThe file could not be read.");
-                break;
-        }
+        Tell("Cannot read " + strName + "\n" + ProblemText(file.problem()));
         return true;
     }
     if (!IsOwnFile(file)) {
@@ -335,11 +336,14 @@ bool clsOrvane::Refused(const std::string& strFile, const clsIniFile& file) cons
 }
 
 bool clsOrvane::restore(const clsIniFile& file, const std::string& strKind) {
+    // Contents read elsewhere are checked here, as RestoreFile checks a file it reads.
     bool failed = true;
-    if (IsFileKind(strKind))
-        failed = RestoreContents(file, strKind);
-    else
+    if (!IsFileKind(strKind))
         Tell("Invalid file type.");
+    else if (!IsOwnFile(file))
+        Tell(ForeignFileMessage);
+    else
+        failed = RestoreContents(file, strKind);
     EndOperation();
     blnAdvanceStep = true;
     return failed;
@@ -368,12 +372,8 @@ bool clsOrvane::RestoreFile(std::string& strFile, clsIniFile& file) {
     return RestoreContents(file, kind);
 }
 
+// The contents of a file of this calculator (the callers have checked that).
 bool clsOrvane::RestoreContents(const clsIniFile& file, const std::string& kind) {
-    // Contents that did not come through RestoreFile are refused here when foreign.
-    if (!IsOwnFile(file)) {
-        Tell(ForeignFileMessage);
-        return true;
-    }
     if (kind == "ini") RestoreMachine(file);
     const bool dataCard = kind == "crd" && HoldsRegisters(file, intRegisters);
     const bool programCard = kind == "crd" && !dataCard;
