@@ -216,16 +216,10 @@ void clsIniFile::AddSectionSlot(uint32_t intSection) {
             if (entry != 0) AddSectionSlot(entry - 1);
         }
     }
-    const std::string_view name = SectionName(intSection);
-    const std::size_t mask = sectionSlots.size() - 1;
-    for (std::size_t slot = NameHash(name, 0) & mask;; slot = (slot + 1) & mask) {
-        if (sectionSlots[slot] == 0) {
-            sectionSlots[slot] = intSection + 1;
-            ++intSectionCount;
-            return;
-        }
-        if (StrEqualNoCase(SectionName(sectionSlots[slot] - 1), name)) return;  // the first wins
-    }
+    uint32_t& entry = sectionSlots[SectionSlot(SectionName(intSection))];
+    if (entry != 0) return;  // the first wins
+    entry = intSection + 1;
+    ++intSectionCount;
 }
 
 void clsIniFile::AddKeySlot(uint32_t intSection, uint32_t intLine) {
@@ -237,37 +231,37 @@ void clsIniFile::AddKeySlot(uint32_t intSection, uint32_t intLine) {
             if (entry != 0) AddKeySlot(SectionOf(entry - 1), entry - 1);
         }
     }
-    const std::string_view key = LineKey(intLine);
+    uint32_t& entry = keySlots[KeySlot(intSection, LineKey(intLine))];
+    if (entry != 0) return;  // the first wins
+    entry = intLine + 1;
+    ++intKeyCount;
+}
+
+std::size_t clsIniFile::SectionSlot(std::string_view strSection) const {
+    const std::size_t mask = sectionSlots.size() - 1;
+    for (std::size_t slot = NameHash(strSection, 0) & mask;; slot = (slot + 1) & mask) {
+        const uint32_t entry = sectionSlots[slot];
+        if (entry == 0 || StrEqualNoCase(SectionName(entry - 1), strSection)) return slot;
+    }
+}
+
+std::size_t clsIniFile::KeySlot(uint32_t intSection, std::string_view strKey) const {
     const std::size_t mask = keySlots.size() - 1;
-    for (std::size_t slot = NameHash(key, intSection + 1) & mask;; slot = (slot + 1) & mask) {
+    for (std::size_t slot = NameHash(strKey, intSection + 1) & mask;; slot = (slot + 1) & mask) {
         const uint32_t entry = keySlots[slot];
-        if (entry == 0) {
-            keySlots[slot] = intLine + 1;
-            ++intKeyCount;
-            return;
+        if (entry == 0 ||
+            (StrEqualNoCase(LineKey(entry - 1), strKey) && SectionOf(entry - 1) == intSection)) {
+            return slot;
         }
-        if (StrEqualNoCase(LineKey(entry - 1), key) && SectionOf(entry - 1) == intSection) return;
     }
 }
 
 int64_t clsIniFile::FindSection(std::string_view strSection) const {
-    const std::size_t mask = sectionSlots.size() - 1;
-    for (std::size_t slot = NameHash(strSection, 0) & mask;; slot = (slot + 1) & mask) {
-        const uint32_t entry = sectionSlots[slot];
-        if (entry == 0) return -1;
-        if (StrEqualNoCase(SectionName(entry - 1), strSection)) return entry - 1;
-    }
+    return static_cast<int64_t>(sectionSlots[SectionSlot(strSection)]) - 1;
 }
 
 int64_t clsIniFile::FindKey(uint32_t intSection, std::string_view strKey) const {
-    const std::size_t mask = keySlots.size() - 1;
-    for (std::size_t slot = NameHash(strKey, intSection + 1) & mask;; slot = (slot + 1) & mask) {
-        const uint32_t entry = keySlots[slot];
-        if (entry == 0) return -1;
-        if (StrEqualNoCase(LineKey(entry - 1), strKey) && SectionOf(entry - 1) == intSection) {
-            return entry - 1;
-        }
-    }
+    return static_cast<int64_t>(keySlots[KeySlot(intSection, strKey)]) - 1;
 }
 
 std::string clsIniFile::read(std::string_view strSection, std::string_view strKey,

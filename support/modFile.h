@@ -85,6 +85,10 @@ class clsIniFile {
     std::string_view LineKey(uint32_t intLine) const;
     std::string_view SectionName(uint32_t intSection) const;
     uint32_t SectionOf(uint32_t intLine) const;
+    // The slot of a table that holds the name, or the empty slot where it would go.
+    std::size_t SectionSlot(std::string_view strSection) const;
+    std::size_t KeySlot(uint32_t intSection, std::string_view strKey) const;
+    // The section or key line of that name; -1 when there is none.
     int64_t FindSection(std::string_view strSection) const;
     int64_t FindKey(uint32_t intSection, std::string_view strKey) const;
     void AddSectionSlot(uint32_t intSection);
