@@ -177,16 +177,9 @@ int16_t clsOrvane::Unary(double (*result)(const clsOrvane& engine, double x),
 }
 
 int16_t clsOrvane::recpriocal() {
-    if (programMode) return 0;
-    const double divisor = RoundSig(stackX, 12);
-    if (stackX == 0 || divisor == 0) {
-        intError = errMath;
-    } else {
-        lastX = stackX;
-        stackX = RoundSig(1 / divisor, 12);
-    }
-    EndOperation();
-    return 0;
+    // 1 over X rounded to 12 digits: an X that rounds to 0 is refused as 0 is.
+    return Unary([](const clsOrvane&, double x) { return RoundSig(1 / RoundSig(x, 12), 12); },
+                 [](double x) { return x != 0 && RoundSig(x, 12) != 0; });
 }
 
 // INT, FRAC and ABS are exact and are not rounded.

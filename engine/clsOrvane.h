@@ -276,10 +276,10 @@ class clsOrvane {
     bool restore(std::string& strFile);
     // The same with the file read once into `document` by the first call that needs it:
     // a load that reads the file twice and asks for its captions reads it only once.
-    bool restore(std::string& strFile, class clsIniFile& document);
+    bool restore(std::string& strFile, clsIniFile& document);
     // The same for a file's contents already read, as a file of the kind "ini", "crd" or
     // "prg" would give them.
-    bool restore(const class clsIniFile& file, const std::string& strKind);
+    bool restore(const clsIniFile& file, const std::string& strKind);
     void onMessage(MessageHandler handler) { messageHandler = std::move(handler); }
     // The state file that an empty name stands for.
     const std::string& stateFile() const { return strStateFile; }
@@ -344,20 +344,21 @@ class clsOrvane {
     void TakeBackDigit();
 
     // State and card files (statefile.cpp).
-    bool RestoreFile(std::string& strFile, class clsIniFile& file);  // without the ending
-    bool RestoreContents(const class clsIniFile& file, const std::string& strKind);
-    bool Refused(const std::string& strFile, const class clsIniFile& file) const;
+    bool RestoreFile(std::string& strFile, clsIniFile& file);  // without the ending
+    bool RestoreContents(const clsIniFile& file, const std::string& strKind);
+    bool Refused(const std::string& strFile, const clsIniFile& file) const;
     bool KeepUnreadable(const std::string& strFile);
+    std::string StateFileName() const;  // the state file named, or the default one
     bool IsStateFile(const std::string& strFile) const;
     std::string BackupText(const std::string& strKind, const FileKeys& programKeys,
-                           const FileKeys& machineKeys = {}) const;
+                           const FileKeys& machineKeys) const;
     // The sections of BackupText.
-    void WriteMachine(class clsIniFile& file, const FileKeys& machineKeys) const;
-    void WriteRegisters(class clsIniFile& file, bool blnCard) const;
-    void WriteProgram(class clsIniFile& file) const;
-    void RestoreMachine(const class clsIniFile& file);
-    void RestoreRegisters(const class clsIniFile& file);
-    void RestoreProgram(const class clsIniFile& file);
+    void WriteMachine(clsIniFile& file, const FileKeys& machineKeys) const;
+    void WriteRegisters(clsIniFile& file, bool blnCard) const;
+    void WriteProgram(clsIniFile& file) const;
+    void RestoreMachine(const clsIniFile& file);
+    void RestoreRegisters(const clsIniFile& file);
+    void RestoreProgram(const clsIniFile& file);
     void Tell(const std::string& strMessage) const;
 
     // Stack and number entry.

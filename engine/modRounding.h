@@ -5,7 +5,6 @@
 // and the result is the same.
 #pragma once
 
-#include <array>
 #include <cmath>
 #include <cstdint>
 

@@ -99,17 +99,16 @@ int16_t clsOrvane::InverseTrig(double (*arc)(double x)) {
 }
 
 int16_t clsOrvane::arctan_() {
-    if (programMode) return 0;
-    lastX = stackX;
-    double angle = std::atan(stackX);
-    if (intMode == modeDeg) {
-        angle *= 45 / std::atan(1.0);
-    } else if (intMode == modeGrd) {
-        angle *= 50 / std::atan(1.0);
-    }
-    stackX = RoundSig(angle, 12);
-    EndOperation();
-    return 0;
+    // Converted from radians by the full-precision arctangent, not by PI15.
+    return Unary([](const clsOrvane& e, double x) {
+        double angle = std::atan(x);
+        if (e.intMode == modeDeg) {
+            angle *= 45 / std::atan(1.0);
+        } else if (e.intMode == modeGrd) {
+            angle *= 50 / std::atan(1.0);
+        }
+        return RoundSig(angle, 12);
+    });
 }
 
 // ---- Exponentials and logarithms ------------------------------------------------------

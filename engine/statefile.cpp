@@ -35,13 +35,6 @@ const char* BoolText(bool value) {
     return value ? "True" : "False";
 }
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-        return (x >= 'A' && x <= 'Z' ? x - 'A' + 'a' : x) ==
-               (y >= 'A' && y <= 'Z' ? y - 'A' + 'a' : y);
-    });
-}
-
 // An integer written in plain digits with an optional sign; nothing for any other text or a
 // number beyond 16 bits.
 std::optional<int16_t> IntegerValue(std::string_view text) {
@@ -57,8 +50,8 @@ std::optional<int16_t> IntegerValue(std::string_view text) {
 
 // "True" or "False" in any letter case, or an integer (0 false, any other true).
 std::optional<bool> BooleanValue(std::string_view text) {
-    if (EqualNoCase(text, "true")) return true;
-    if (EqualNoCase(text, "false")) return false;
+    if (StrEqualNoCase(text, "true")) return true;
+    if (StrEqualNoCase(text, "false")) return false;
     const std::optional<int16_t> number = IntegerValue(text);
     if (number) return *number != 0;
     return {};
@@ -72,6 +65,20 @@ bool ReadBoolean(const clsIniFile& file, const char* strSection, const char* str
 int16_t ReadInteger(const clsIniFile& file, const char* strSection, const char* strKey,
                     int16_t current) {
     return IntegerValue(file.read(strSection, strKey, "")).value_or(current);
+}
+
+// Why a file could not be read, as a message tells it under the file's name.
+const char* ProblemText(FileProblem problem) {
+    switch (problem) {
+        case FileProblem::Denied:
+            return "Permission denied.";
+        case FileProblem::TooLarge:
+            return "The file is larger than 4 MiB.";
+        case FileProblem::NotAFile:
+            return "It is not a file.";
+        default:
+            return "The file could not be read.";
+    }
 }
 
 std::string StepKey(int number) {
@@ -193,7 +200,7 @@ bool clsOrvane::backup(std::string& strFile, const FileKeys& programKeys,
     strFile = StrTrim(strFile);
     // The state file by its name too: the shut-down names it.
     const bool stateFile = strFile.empty() || strFile == strStateFile;
-    if (strFile.empty()) strFile = strStateFile.empty() ? DefaultStateFile() : strStateFile;
+    if (strFile.empty()) strFile = StateFileName();
     const std::string kind = FileExtension(strFile);
     bool failed = true;
     if (!IsFileKind(kind)) {
@@ -305,8 +312,12 @@ bool clsOrvane::restore(std::string& strFile, clsIniFile& document) {
     return failed;
 }
 
+std::string clsOrvane::StateFileName() const {
+    return strStateFile.empty() ? DefaultStateFile() : strStateFile;
+}
+
 bool clsOrvane::IsStateFile(const std::string& strFile) const {
-    return strFile == (strStateFile.empty() ? DefaultStateFile() : strStateFile);
+    return strFile == StateFileName();
 }
 
 // True, with the reason told, when the file cannot be read or was not written by this
@@ -314,20 +325,7 @@ bool clsOrvane::IsStateFile(const std::string& strFile) const {
 bool clsOrvane::Refused(const std::string& strFile, const clsIniFile& file) const {
     const std::string strName = StrEscapeControls(FileBareName(strFile));
     if (file.status() == FileStatus::Unreadable) {
-        switch (file.problem()) {
-            case FileProblem::Denied:
-                Tell("Cannot read " + strName + "\nPermission denied.");
-                break;
-            case FileProblem::TooLarge:
-                Tell("Cannot read " + strName + "\nThe file is larger than 4 MiB.");
-                break;
-            case FileProblem::NotAFile:
-                Tell("Cannot read " + strName + "\nIt is not a file.");
-                break;
-            default:
-                Tell("Cannot read " + strName + "\nThe file could not be read.");
-                break;
-        }
+        Tell("Cannot read " + strName + "\n" + ProblemText(file.problem()));
         return true;
     }
     if (!IsOwnFile(file)) {
@@ -338,18 +336,21 @@ bool clsOrvane::Refused(const std::string& strFile, const clsIniFile& file) cons
 }
 
 bool clsOrvane::restore(const clsIniFile& file, const std::string& strKind) {
+    // Contents read elsewhere are checked here, as RestoreFile checks a file it reads.
     bool failed = true;
-    if (IsFileKind(strKind))
-        failed = RestoreContents(file, strKind);
-    else
+    if (!IsFileKind(strKind))
         Tell("Invalid file type.");
+    else if (!IsOwnFile(file))
+        Tell(ForeignFileMessage);
+    else
+        failed = RestoreContents(file, strKind);
     EndOperation();
     blnAdvanceStep = true;
     return failed;
 }
 
 bool clsOrvane::RestoreFile(std::string& strFile, clsIniFile& file) {
-    if (strFile.empty()) strFile = strStateFile.empty() ? DefaultStateFile() : strStateFile;
+    if (strFile.empty()) strFile = StateFileName();
     const std::string kind = FileExtension(strFile);
     if (!IsFileKind(kind)) {
         Tell("Invalid file type.");
@@ -371,12 +372,8 @@ bool clsOrvane::RestoreFile(std::string& strFile, clsIniFile& file) {
     return RestoreContents(file, kind);
 }
 
+// The contents of a file of this calculator (the callers have checked that).
 bool clsOrvane::RestoreContents(const clsIniFile& file, const std::string& kind) {
-    // Contents that did not come through RestoreFile are refused here when foreign.
-    if (!IsOwnFile(file)) {
-        Tell(ForeignFileMessage);
-        return true;
-    }
     if (kind == "ini") RestoreMachine(file);
     const bool dataCard = kind == "crd" && HoldsRegisters(file, intRegisters);
     const bool programCard = kind == "crd" && !dataCard;

@@ -19,9 +19,7 @@ namespace {
 // The full path of the file, its folder with links resolved, so that every way of naming it
 // gives the same text.
 std::string FullPath(const std::string& strFile) {
-    const std::size_t slash = strFile.rfind('/');
-    const std::string folder =
-        slash == std::string::npos ? "." : (slash == 0 ? "/" : strFile.substr(0, slash));
+    const std::string folder = FolderOf(strFile);
     const std::string bare = FileBareName(strFile);
     if (char* real = ::realpath(folder.c_str(), nullptr)) {
         std::string path(real);

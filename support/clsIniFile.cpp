@@ -23,22 +23,11 @@ std::string_view TrimBlanks(std::string_view text) {
     return StrTrimmed(text, " \t");
 }
 
-// Names match in ASCII letter case only, as they are written by this program; the C library's
-// tolower would follow whatever locale the window has set.
-char LowerChar(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return LowerChar(x) == LowerChar(y); });
-}
-
 // FNV-1a of the name in lower case, started from `seed`.
 uint64_t NameHash(std::string_view name, uint64_t seed) {
     uint64_t hash = 0xcbf29ce484222325ULL ^ (seed * 0x9E3779B97F4A7C15ULL);
     for (char c : name) {
-        hash ^= static_cast<unsigned char>(LowerChar(c));
+        hash ^= static_cast<unsigned char>(AsciiLower(c));
         hash *= 0x100000001b3ULL;
     }
     return hash;
@@ -74,7 +63,8 @@ std::string_view ValueOf(std::string_view line) {
     return TrimBlanks(line.substr(line.find('=') + 1));
 }
 
-// Grows a table to keep it at most half full; the caller puts the entries back.
+// Whether a table must grow before one more entry, to stay at most half full; the caller grows
+// it and puts the entries back.
 bool NeedsGrowth(const std::vector<uint32_t>& slots, uint32_t count) {
     return (static_cast<std::size_t>(count) + 1) * 2 > slots.size();
 }
@@ -165,7 +155,7 @@ void clsIniFile::Index() {
         std::string_view name;
         if (HeaderName(LineText(line), name)) {
             sections.back().end = number;
-            sections.push_back(Section{number, number + 1, true});
+            sections.push_back(Section{number, number + 1});
             AddSectionSlot(static_cast<uint32_t>(sections.size() - 1));
             continue;
         }
@@ -226,16 +216,10 @@ void clsIniFile::AddSectionSlot(uint32_t intSection) {
             if (entry != 0) AddSectionSlot(entry - 1);
         }
     }
-    const std::string_view name = SectionName(intSection);
-    const std::size_t mask = sectionSlots.size() - 1;
-    for (std::size_t slot = NameHash(name, 0) & mask;; slot = (slot + 1) & mask) {
-        if (sectionSlots[slot] == 0) {
-            sectionSlots[slot] = intSection + 1;
-            ++intSectionCount;
-            return;
-        }
-        if (SameName(SectionName(sectionSlots[slot] - 1), name)) return;  // the first wins
-    }
+    uint32_t& entry = sectionSlots[SectionSlot(SectionName(intSection))];
+    if (entry != 0) return;  // the first wins
+    entry = intSection + 1;
+    ++intSectionCount;
 }
 
 void clsIniFile::AddKeySlot(uint32_t intSection, uint32_t intLine) {
@@ -247,37 +231,37 @@ void clsIniFile::AddKeySlot(uint32_t intSection, uint32_t intLine) {
             if (entry != 0) AddKeySlot(SectionOf(entry - 1), entry - 1);
         }
     }
-    const std::string_view key = LineKey(intLine);
+    uint32_t& entry = keySlots[KeySlot(intSection, LineKey(intLine))];
+    if (entry != 0) return;  // the first wins
+    entry = intLine + 1;
+    ++intKeyCount;
+}
+
+std::size_t clsIniFile::SectionSlot(std::string_view strSection) const {
+    const std::size_t mask = sectionSlots.size() - 1;
+    for (std::size_t slot = NameHash(strSection, 0) & mask;; slot = (slot + 1) & mask) {
+        const uint32_t entry = sectionSlots[slot];
+        if (entry == 0 || StrEqualNoCase(SectionName(entry - 1), strSection)) return slot;
+    }
+}
+
+std::size_t clsIniFile::KeySlot(uint32_t intSection, std::string_view strKey) const {
     const std::size_t mask = keySlots.size() - 1;
-    for (std::size_t slot = NameHash(key, intSection + 1) & mask;; slot = (slot + 1) & mask) {
+    for (std::size_t slot = NameHash(strKey, intSection + 1) & mask;; slot = (slot + 1) & mask) {
         const uint32_t entry = keySlots[slot];
-        if (entry == 0) {
-            keySlots[slot] = intLine + 1;
-            ++intKeyCount;
-            return;
+        if (entry == 0 ||
+            (StrEqualNoCase(LineKey(entry - 1), strKey) && SectionOf(entry - 1) == intSection)) {
+            return slot;
         }
-        if (SameName(LineKey(entry - 1), key) && SectionOf(entry - 1) == intSection) return;
     }
 }
 
 int64_t clsIniFile::FindSection(std::string_view strSection) const {
-    const std::size_t mask = sectionSlots.size() - 1;
-    for (std::size_t slot = NameHash(strSection, 0) & mask;; slot = (slot + 1) & mask) {
-        const uint32_t entry = sectionSlots[slot];
-        if (entry == 0) return -1;
-        if (SameName(SectionName(entry - 1), strSection)) return entry - 1;
-    }
+    return static_cast<int64_t>(sectionSlots[SectionSlot(strSection)]) - 1;
 }
 
 int64_t clsIniFile::FindKey(uint32_t intSection, std::string_view strKey) const {
-    const std::size_t mask = keySlots.size() - 1;
-    for (std::size_t slot = NameHash(strKey, intSection + 1) & mask;; slot = (slot + 1) & mask) {
-        const uint32_t entry = keySlots[slot];
-        if (entry == 0) return -1;
-        if (SameName(LineKey(entry - 1), strKey) && SectionOf(entry - 1) == intSection) {
-            return entry - 1;
-        }
-    }
+    return static_cast<int64_t>(keySlots[KeySlot(intSection, strKey)]) - 1;
 }
 
 std::string clsIniFile::read(std::string_view strSection, std::string_view strKey,
@@ -312,7 +296,7 @@ uint32_t clsIniFile::SectionFor(std::string_view strSection) {
     const std::string header = "[" + std::string(strSection) + "]";
     const auto number = static_cast<uint32_t>(lines.size());
     lines.push_back(Line{Append(header), static_cast<uint32_t>(header.size()), CrLf});
-    sections.push_back(Section{number, number + 1, true});
+    sections.push_back(Section{number, number + 1});
     const auto index = static_cast<uint32_t>(sections.size() - 1);
     AddSectionSlot(index);
     return index;

@@ -13,6 +13,8 @@
 #include <cstdlib>
 #include <random>
 
+#include "modString.h"
+
 namespace orvane {
 
 namespace {
@@ -35,21 +37,10 @@ int SystemRename(const char* from, const char* to) {
     return std::rename(from, to);
 }
 
-// Names match in ASCII letter case only, as they are written by this program; the C library's
-// tolower would follow whatever locale the window has set.
 std::string Lower(std::string_view text) {
     std::string result(text);
-    for (char& c : result) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    }
+    std::transform(result.begin(), result.end(), result.begin(), AsciiLower);
     return result;
-}
-
-std::string FolderOf(const std::string& strFile) {
-    const std::size_t slash = strFile.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return strFile.substr(0, slash);
 }
 
 bool WriteAll(int fd, std::string_view content) {
@@ -73,6 +64,14 @@ std::string TemporaryName() {
     for (std::size_t i = 0; i < TemporaryRandom; ++i)
         name += letters[pick(generator)];
     return name + std::string(TemporarySuffix);
+}
+
+// Whether the open file is still the one under the name: another save may have removed or
+// replaced it between the open and the lock.
+bool IsStillNamed(int fd, const std::string& path) {
+    struct stat opened, named;
+    return ::fstat(fd, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+           opened.st_ino == named.st_ino && opened.st_dev == named.st_dev;
 }
 
 // A new temporary file in the folder, created with the file's final mode and locked, so that
@@ -100,9 +99,7 @@ int CreateTemporary(const std::string& strFolder, mode_t mode, bool blnExactMode
             ::close(fd);
             continue;
         }
-        struct stat opened, named;
-        if (::fstat(fd, &opened) != 0 || ::lstat(path.c_str(), &named) != 0 ||
-            opened.st_ino != named.st_ino || opened.st_dev != named.st_dev) {
+        if (!IsStillNamed(fd, path)) {
             ::close(fd);
             continue;
         }
@@ -121,11 +118,10 @@ void RemoveStaleTemporaries(const std::string& strFolder) {
         const std::string path = strFolder + "/" + entry->d_name;
         const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) continue;
-        struct stat opened, named;
-        // Still the same file under that name, and held by no one.
+        struct stat opened;
+        // A file, held by no one and still the same file under that name.
         if (::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
-            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::lstat(path.c_str(), &named) == 0 &&
-            named.st_ino == opened.st_ino && named.st_dev == opened.st_dev) {
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 && IsStillNamed(fd, path)) {
             ::unlink(path.c_str());
         }
         ::close(fd);
@@ -252,6 +248,13 @@ bool MoveAside(const std::string& strFile, const std::string& strNewName) {
 bool FileExists(const std::string& strFile) {
     struct stat info;
     return !strFile.empty() && ::stat(strFile.c_str(), &info) == 0;
+}
+
+std::string FolderOf(const std::string& strFile) {
+    const std::size_t slash = strFile.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return strFile.substr(0, slash);
 }
 
 std::string FileBareName(std::string_view strFile) {

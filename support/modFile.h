@@ -70,11 +70,11 @@ class clsIniFile {
         uint32_t length = 0;
         uint8_t ending = 0;  // index into the line breaks: none, CR LF, LF, CR, NUL
     };
-    // The lines [first, end) of the document; the header line is the first when named.
+    // The lines [first, end) of the document; the header line is the first (but for the lines
+    // before any header).
     struct Section {
         uint32_t first = 0;
         uint32_t end = 0;
-        bool named = false;
     };
 
     FileStatus ReadWhole(const std::string& strFile);
@@ -85,6 +85,10 @@ class clsIniFile {
     std::string_view LineKey(uint32_t intLine) const;
     std::string_view SectionName(uint32_t intSection) const;
     uint32_t SectionOf(uint32_t intLine) const;
+    // The slot of a table that holds the name, or the empty slot where it would go.
+    std::size_t SectionSlot(std::string_view strSection) const;
+    std::size_t KeySlot(uint32_t intSection, std::string_view strKey) const;
+    // The section or key line of that name; -1 when there is none.
     int64_t FindSection(std::string_view strSection) const;
     int64_t FindKey(uint32_t intSection, std::string_view strKey) const;
     void AddSectionSlot(uint32_t intSection);
@@ -144,6 +148,8 @@ bool MoveAside(const std::string& strFile, const std::string& strNewName);
 
 // True when something exists under the name (a file, a folder or anything else).
 bool FileExists(const std::string& strFile);
+// The folder of the file as named: "." for a bare name, "/" for a file in the root.
+std::string FolderOf(const std::string& strFile);
 // The name without its folder: "card.crd" for "/home/ann/card.crd".
 std::string FileBareName(std::string_view strFile);
 // The text after the last "." of the whole name, in lower case; the whole name when it holds

@@ -80,6 +80,11 @@ int StrFindFromEnd(std::string_view text, std::string_view find, int start) {
            static_cast<int>(find.size()) + 2;
 }
 
+bool StrEqualNoCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
+
 std::string StrJoin(const std::vector<std::string>& items, std::string_view separator) {
     std::string joined;
     for (std::size_t i = 0; i < items.size(); ++i) {

@@ -26,6 +26,14 @@ constexpr bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+// A letter in lower case by ASCII alone: names written by this program match in ASCII letter
+// case only, and the C library's tolower would follow whatever locale the window has set.
+constexpr char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+// The same texts but for ASCII letter case (see AsciiLower).
+bool StrEqualNoCase(std::string_view a, std::string_view b);
+
 // A key-code group: the two digits of a code from 0 to 99 and a blank (7 gives "07 ").
 inline std::string StrGroup(int code) {
     return {static_cast<char>('0' + code / 10), static_cast<char>('0' + code % 10), ' '};

@@ -3,14 +3,11 @@
 #include <charconv>
 #include <sstream>
 
+#include "modString.h"
+
 namespace orvane {
 
 namespace {
-
-bool IsKeyGroup(const std::string& strGroup) {
-    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    return strGroup.size() == 2 && digit(strGroup[0]) && digit(strGroup[1]);
-}
 
 // The whole text as a number, or nothing.
 template <typename Number>
@@ -28,11 +25,12 @@ bool ReadKeyCodes(const std::string& strCodes, std::vector<int16_t>& keys, std::
     std::istringstream groups(strCodes);
     std::string strGroup;
     while (groups >> strGroup) {
-        if (!IsKeyGroup(strGroup)) {
+        const int code = StrGroupValue(strGroup, 0);
+        if (strGroup.size() != 2 || code > 99) {
             strError = "not a two-digit key code: " + strGroup;
             return false;
         }
-        keys.push_back(static_cast<int16_t>((strGroup[0] - '0') * 10 + (strGroup[1] - '0')));
+        keys.push_back(static_cast<int16_t>(code));
     }
     return true;
 }

@@ -11,14 +11,8 @@ namespace orvane {
 
 namespace {
 
-using Apply = decltype(Option::apply);
-
-Apply Flag(bool& blnTarget) {
-    return [&blnTarget](const std::string&, std::string&) { return blnTarget = true; };
-}
-
 // A file name, and that one was given.
-Apply File(std::string& strTarget, bool& blnGiven) {
+OptionApply File(std::string& strTarget, bool& blnGiven) {
     return [&strTarget, &blnGiven](const std::string& strValue, std::string&) {
         strTarget = strValue;
         return blnGiven = true;
@@ -33,30 +27,19 @@ OptionTable CliOptions(CliArguments& result) {
         {"--load", "", "FILE", "load a program or card file before the keys",
          File(run.strLoad, run.blnLoad)},
         {"--import", "", "FILE", "replace the program with a text listing before the keys",
-         [&run](const std::string& strValue, std::string&) {
-             run.strImport = strValue;
-             return true;
-         }},
+         Text(run.strImport)},
         {"--save", "", "FILE",
          "after the keys: save a card in PRGM mode, write a data card\nin RUN mode",
          File(run.strSave, run.blnSave)},
         {"--speed", "", "SPEED", "normal, fast or very-fast (time is virtual)",
-         [&run](const std::string& strValue, std::string& strError) {
-             const std::optional<Speed> speed = ReadSpeed(strValue, strError);
-             if (speed) run.speed = *speed;
-             return speed.has_value();
-         }},
+         Into(run.speed, ReadSpeed)},
         {"--comma", "", "", "\",\" is the decimal separator", Flag(run.blnComma)},
         {"--trace", "", "", "print every display text with its virtual time in ms",
          Flag(run.blnTrace)},
         {"--tape", "", "", "print the trace tape: a line for every code carried out",
          Flag(run.blnTape)},
         {"--max-steps", "", "N", "stop a run after N program steps (exit status 3)",
-         [&run](const std::string& strValue, std::string& strError) {
-             const std::optional<int64_t> count = ReadStepCount(strValue, strError);
-             if (count) run.intMaxSteps = *count;
-             return count.has_value();
-         }},
+         Into(run.intMaxSteps, ReadStepCount)},
         {"--dump", "", "", "print the stack, registers, flags and program after the display",
          Flag(run.blnDump)},
         {"--list", "", "", "print the listing of the program after the display", Flag(run.blnList)},

@@ -21,6 +21,32 @@ struct Option {
 
 using OptionTable = std::vector<Option>;
 
+// The ways most options take their value.
+using OptionApply = decltype(Option::apply);
+
+// A flag: set when given.
+inline OptionApply Flag(bool& blnTarget) {
+    return [&blnTarget](const std::string&, std::string&) { return blnTarget = true; };
+}
+
+// The value as it is written.
+inline OptionApply Text(std::string& strTarget) {
+    return [&strTarget](const std::string& strValue, std::string&) {
+        strTarget = strValue;
+        return true;
+    };
+}
+
+// The value read by reader (which gives the reason when it refuses it), stored when read.
+template <typename Target, typename Reader>
+OptionApply Into(Target& target, Reader reader) {
+    return [&target, reader](const std::string& strValue, std::string& strError) {
+        const auto value = reader(strValue, strError);
+        if (value) target = *value;
+        return value.has_value();
+    };
+}
+
 // What is not an option: a file, key codes.
 using OperandReader = std::function<bool(const std::string& strOperand, std::string& strError)>;
 

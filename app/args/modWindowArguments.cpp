@@ -7,19 +7,6 @@ namespace orvane {
 
 namespace {
 
-using Apply = decltype(Option::apply);
-
-Apply Text(std::string& strTarget) {
-    return [&strTarget](const std::string& strValue, std::string&) {
-        strTarget = strValue;
-        return true;
-    };
-}
-
-Apply Flag(bool& blnTarget) {
-    return [&blnTarget](const std::string&, std::string&) { return blnTarget = true; };
-}
-
 // --load and the FILE argument: one file only.
 bool OneFile(WindowOptions& result, const std::string& strFile, std::string& strError) {
     if (!result.strLoad.empty()) {
@@ -53,12 +40,7 @@ OptionTable WindowTable(WindowOptions& result) {
              result.speed = ReadSpeed(strValue, strError);
              return result.speed.has_value();
          }},
-        {"--zoom", "", "FACTOR", "scale the whole panel, e.g. 2",
-         [&result](const std::string& strValue, std::string& strError) {
-             const std::optional<double> factor = ReadZoom(strValue, strError);
-             if (factor) result.dblZoom = *factor;
-             return factor.has_value();
-         }},
+        {"--zoom", "", "FACTOR", "scale the whole panel, e.g. 2", Into(result.dblZoom, ReadZoom)},
         {"--screenshot", "", "PNG",
          "after the keys and any program they start have ended, save\n"
          "a picture of the panel and quit; without --state no state\n"
@@ -67,11 +49,7 @@ OptionTable WindowTable(WindowOptions& result) {
         {"--max-steps", "", "N",
          "with --screenshot: stop a run after N program steps, take\n"
          "the picture and end with exit status 3",
-         [&result](const std::string& strValue, std::string& strError) {
-             const std::optional<int64_t> count = ReadStepCount(strValue, strError);
-             if (count) result.intMaxSteps = *count;
-             return count.has_value();
-         }},
+         Into(result.intMaxSteps, ReadStepCount)},
         {"--help", "-h", "", "print this help", Flag(result.blnHelp)},
         {"--version", "", "", "print the version", Flag(result.blnVersion)},
     };

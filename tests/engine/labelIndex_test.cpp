@@ -51,14 +51,7 @@ const std::vector<std::string> Pool = {"31 25 11 ", "31 25 01 ", "32 25 12 ", "8
 
 class LabelIndex : public ::testing::Test {
   protected:
-    void SetUp() override {
-        engine.steps(PanelConfiguration.intSteps);
-        engine.registers(PanelConfiguration.intRegisters);
-        engine.Index(PanelConfiguration.intIndex);
-        engine.flags(PanelConfiguration.intFlags);
-        engine.wrap(true);
-        engine.insert(true);
-    }
+    void SetUp() override { ConfigureMachine(engine); }
 
     // Every wanted code from several places of the counter, in RUN mode as a running
     // program looks them up; the counter and mode are put back afterwards.

@@ -18,7 +18,6 @@ namespace {
 
 using orvane::clsIniFile;
 using orvane::clsOrvane;
-using orvane::PanelConfiguration;
 
 void Check(bool condition) {
     if (!condition) std::abort();
@@ -41,15 +40,10 @@ void FuzzReader(std::string_view bytes) {
     }
 }
 
+// The panel's machine with continuous memory, so that a state file's memory is read too.
 void Configure(clsOrvane& m) {
-    m.steps(PanelConfiguration.intSteps);
-    m.registers(PanelConfiguration.intRegisters);
-    m.Index(PanelConfiguration.intIndex);
-    m.flags(PanelConfiguration.intFlags);
-    m.precision(PanelConfiguration.intPrecision);
+    orvane::ConfigureMachine(m);
     m.continuous(true);
-    m.wrap(true);
-    m.insert(true);
 }
 
 void CheckMachine(clsOrvane& m) {
