@@ -3,7 +3,6 @@
 // pays nothing more.
 #include <cctype>
 #include <charconv>
-#include <cstdio>
 
 #include "clsKeys.h"
 #include "clsOrvane.h"
