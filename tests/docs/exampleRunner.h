@@ -280,12 +280,14 @@ class clsExampleMachine {
     }
 };
 
-// Runs an example on a fresh machine, after importing strListing when it is not empty; the
-// failures, each with its file and line.
+// Runs an example on a fresh machine, after importing strListing when it is not empty, at
+// the speed given; the failures, each with its file and line.
 inline std::vector<std::string> RunExample(const Example& example, const std::string& strFile,
-                                           const std::string& strListing = {}) {
+                                           const std::string& strListing = {},
+                                           Speed speed = Speed::Normal) {
     std::vector<std::string> failures;
     clsExampleMachine machine;
+    machine.keys.speed(speed);
     std::string strError;
     if (!strListing.empty() && !machine.Import(strListing, strError)) {
         failures.push_back(strFile + ": " + strError);
