@@ -186,17 +186,30 @@ const EdgeCase EdgeCases[] = {
     {"nim.txt", {"10.5 B → Error 0"}, Speed::Normal},
 };
 
-TEST(Programs, AreRightAtTheEdgesOfTheirRange) {
-    for (const EdgeCase& edge : EdgeCases) {
-        const std::string strText = ReadText(SourceFolder() / "programs" / edge.strProgram);
-        Example example{edge.strProgram, {}};
-        for (const char* strLine : edge.lines)
-            example.lines.push_back(ReadExampleLine(0, strLine));
-        for (const std::string& strFailure :
-             RunExample(example, edge.strProgram, strText, edge.speed))
-            ADD_FAILURE() << strFailure;
-    }
+// A case by its program and its first keys, for the test's name: "gcd.txt 9999999999 ENTER 2 A".
+void PrintTo(const EdgeCase& edge, std::ostream* out) {
+    const std::string strFirst = edge.lines.front();
+    *out << edge.strProgram << ' ' << StrTrim(strFirst.substr(0, strFirst.find(" →")));
 }
+
+// One test per case: the primes near the top take a while, and each case runs on its own.
+class ProgramEdges : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(ProgramEdges, AreRightAtTheEdgesOfTheirRange) {
+    const EdgeCase& edge = GetParam();
+    const std::string strText = ReadText(SourceFolder() / "programs" / edge.strProgram);
+    Example example{edge.strProgram, {}};
+    std::string strKeys;
+    for (const char* strLine : edge.lines) {
+        example.lines.push_back(ReadExampleLine(0, strLine));
+        strKeys += std::string(strLine) + "; ";
+    }
+    SCOPED_TRACE(strKeys);
+    for (const std::string& strFailure : RunExample(example, edge.strProgram, strText, edge.speed))
+        ADD_FAILURE() << strFailure;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramEdges, ::testing::ValuesIn(EdgeCases));
 
 // The harness itself: a wrong result or an unknown key name fails an example.
 TEST(Programs, AWrongResultOrKeyFails) {
