@@ -238,7 +238,8 @@ int16_t clsOrvane::factorial() {
     } else {
         lastX = x;
         double product = 1;
-        for (double factor = x; factor >= 1; --factor)
+        // A whole counter: x is whole and below 70 here.
+        for (int factor = static_cast<int>(x); factor >= 1; --factor)
             product *= factor;
         stackX = product;  // not rounded: 69!, the largest, is about 1.7e98
     }

@@ -53,7 +53,7 @@ ctlPushButton::ctlPushButton(QWidget* parent) : QWidget(parent), textFont(font()
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The window keeps the keyboard; a key never takes the focus.
     setFocusPolicy(Qt::NoFocus);
-    resize(sizeHint());
+    resize(ctlPushButton::sizeHint());  // this class's own: a subclass is not built yet
 }
 
 QSize ctlPushButton::sizeHint() const {

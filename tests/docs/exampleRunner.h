@@ -11,15 +11,17 @@
 // ("f SIN", "g x²", "h 1/x") or by its own legend ("g STO"); any other word is a key's own
 // legend ("ENTER", "STO", "A", "R/S") or a switch ("PRGM", "RUN", "OFF", "ON"); "[31]" is a
 // key given by its code. The text after " → " is the display with its outer blanks left off;
-// a line without one only presses its keys. Displays that a program holds for a second or
-// more on the way, as its pauses do, come first, each as "pause" and the display, then the
-// final one: "→ pause 2.00, 5.00". Text from " # " on is a comment.
+// a line without one only presses its keys. The display is written as the LED shows it: the
+// plus sign of an exponent lights no segment ("1.5      03"). Displays that a program holds for a
+// second or more on the way, as its pauses do, come first, each as "pause" and the display, then
+// the final one: "→ pause 2.00, 5.00". Text from " # " on is a comment.
 //
 // In the documents an example is a fenced block whose info string is "keys"; its lines run
 // in turn on one fresh machine. In a program listing an example is a run of lines that begin
 // with "#>"; the program is imported into a fresh machine first.
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -231,7 +233,7 @@ class clsExampleMachine {
             Click(static_cast<int16_t>(intCode));
         if (blnStopped) return "the program was still running after two hours";
         if (!line.blnShows) return {};
-        const std::string strShown = StrTrim(keys.text());
+        const std::string strShown = StrTrim(Lit(keys.text()));
         if (strShown != line.strShows) {
             return "after \"" + StrTrim(line.strKeys) + "\" the display shows \"" + strShown +
                    "\", not \"" + line.strShows + "\"";
@@ -260,9 +262,15 @@ class clsExampleMachine {
         const auto& texts = host.texts;
         for (size_t i = intFirst; i + 1 < texts.size(); ++i) {
             if (texts[i + 1].intTime - texts[i].intTime >= 1000)
-                held.push_back(StrTrim(texts[i].strText));
+                held.push_back(StrTrim(Lit(texts[i].strText)));
         }
         return held;
+    }
+
+    // The display text as the LED draws it: a "+" has no segments.
+    static std::string Lit(std::string strText) {
+        std::replace(strText.begin(), strText.end(), '+', ' ');
+        return strText;
     }
 
     void Refresh() { keys.Refresh(); }
@@ -280,12 +288,14 @@ class clsExampleMachine {
     }
 };
 
-// Runs an example on a fresh machine, after importing strListing when it is not empty; the
-// failures, each with its file and line.
+// Runs an example on a fresh machine, after importing strListing when it is not empty, at
+// the speed given; the failures, each with its file and line.
 inline std::vector<std::string> RunExample(const Example& example, const std::string& strFile,
-                                           const std::string& strListing = {}) {
+                                           const std::string& strListing = {},
+                                           Speed speed = Speed::Normal) {
     std::vector<std::string> failures;
     clsExampleMachine machine;
+    machine.keys.speed(speed);
     std::string strError;
     if (!strListing.empty() && !machine.Import(strListing, strError)) {
         failures.push_back(strFile + ": " + strError);

@@ -139,6 +139,78 @@ TEST(Programs, EachGivesTheResultsItsHeaderNames) {
     }
 }
 
+// The programs at the edges of the range their headers state: the largest and smallest
+// numbers, primes, numbers whose quotients have more digits than the machine keeps, and
+// what the programs refuse (fractions, 0, numbers past the range).
+// A prime near the top of the range takes 1,250,000 steps, 12 hours at the Normal speed.
+struct EdgeCase {
+    const char* strProgram;
+    std::vector<const char*> lines;  // in the examples' notation
+    Speed speed = Speed::VeryFast;   // Normal where the lines name pauses
+};
+
+const EdgeCase EdgeCases[] = {
+    {"factors.txt",
+     {"9999999999 A → 3.00", "R/S → 3.00", "R/S → 11.00", "R/S → 41.00", "R/S → 271.00",
+      "R/S → 9,091.00", "R/S → 1.00"}},
+    {"factors.txt", {"9999999967 A → 9,999,999,967.", "R/S → 1.00"}},  // the largest prime
+    {"factors.txt", {"2147483647 A → 2,147,483,647.", "R/S → 1.00"}},  // its half rounds up
+    {"factors.txt", {"4294967297 A → 641.00", "R/S → 6,700,417.00", "R/S → 1.00"}},
+    {"factors.txt", {"1 A → 1.00"}},
+    {"factors.txt", {"2 A → 2.00", "R/S → 1.00"}},
+    {"factors.txt", {"2.5 A → Error 0"}},
+    {"factors.txt", {"0 A → Error 0"}},
+    {"factors.txt", {"1 EEX 10 A → Error 0"}},
+    {"gcd.txt", {"9999999999 ENTER 2 A → 1.00"}},
+    {"gcd.txt", {"2 ENTER 9999999999 A → 1.00"}},
+    {"gcd.txt", {"9999999999 ENTER 6 A → 3.00"}},
+    {"gcd.txt", {"9999999990 ENTER 9999999999 A → 9.00"}},
+    {"gcd.txt", {"6666666666 ENTER 9999999999 A → 3,333,333,333."}},
+    {"gcd.txt", {"9999999967 ENTER 9999999943 A → 1.00"}},
+    {"gcd.txt", {"9999999999 ENTER 9999999999 A → 9,999,999,999."}},
+    {"gcd.txt", {"1 ENTER 1 A → 1.00"}},
+    {"gcd.txt", {"9999999999 ENTER 9999999999 B → 9,999,999,999."}},
+    {"gcd.txt", {"99999 ENTER 99998 B → 9,999,700,002."}},
+    {"gcd.txt", {"9999999999 ENTER 2 B → 2.00     10"}},  // 19,999,999,998 in 10 digits
+    {"gcd.txt", {"1 ENTER 1 B → 1.00"}},
+    {"gcd.txt", {"1.5 ENTER 3 A → Error 0"}},
+    {"gcd.txt", {"3 ENTER 2.5 B → Error 0"}},
+    {"gcd.txt", {"0 ENTER 5 A → Error 0"}},
+    {"gcd.txt", {"1 EEX 10 ENTER 5 A → Error 0"}},
+    {"nim.txt", {"10 B 1.5 R/S → 10.00", "0.5 R/S → 10.00", "3.5 R/S → 10.00"}, Speed::Normal},
+    {"nim.txt", {"999999 B → 999,999.00", "2 R/S → pause 1.00, 999,996.00"}, Speed::Normal},
+    {"nim.txt", {"1 B → 1.00", "1 R/S → -1.00"}, Speed::Normal},
+    {"nim.txt", {"2 B 1 R/S → pause 1.00, -2.00"}, Speed::Normal},
+    {"nim.txt", {"1000000 B → Error 0"}, Speed::Normal},
+    {"nim.txt", {"0 B → Error 0"}, Speed::Normal},
+    {"nim.txt", {"10.5 B → Error 0"}, Speed::Normal},
+};
+
+// A case by its program and its first keys, for the test's name: "gcd.txt 9999999999 ENTER 2 A".
+void PrintTo(const EdgeCase& edge, std::ostream* out) {
+    const std::string strFirst = edge.lines.front();
+    *out << edge.strProgram << ' ' << StrTrim(strFirst.substr(0, strFirst.find(" →")));
+}
+
+// One test per case: the primes near the top take a while, and each case runs on its own.
+class ProgramEdges : public ::testing::TestWithParam<EdgeCase> {};
+
+TEST_P(ProgramEdges, AreRightAtTheEdgesOfTheirRange) {
+    const EdgeCase& edge = GetParam();
+    const std::string strText = ReadText(SourceFolder() / "programs" / edge.strProgram);
+    Example example{edge.strProgram, {}};
+    std::string strKeys;
+    for (const char* strLine : edge.lines) {
+        example.lines.push_back(ReadExampleLine(0, strLine));
+        strKeys += std::string(strLine) + "; ";
+    }
+    SCOPED_TRACE(strKeys);
+    for (const std::string& strFailure : RunExample(example, edge.strProgram, strText, edge.speed))
+        ADD_FAILURE() << strFailure;
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ProgramEdges, ::testing::ValuesIn(EdgeCases));
+
 // The harness itself: a wrong result or an unknown key name fails an example.
 TEST(Programs, AWrongResultOrKeyFails) {
     const std::string strListing = "001 LBL A\n002 x^2\n003 RTN\n";

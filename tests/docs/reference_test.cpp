@@ -1,9 +1,12 @@
 // The key reference against the program's own tables: every row's keys make the code it
 // names, the code has the listing mnemonic it names, and the closing table of stored forms
-// holds every program step of the instruction set exactly once.
+// holds every program step of the instruction set exactly once. What the rows say of LAST X
+// holds on the machine.
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <set>
 
 #include "exampleRunner.h"
@@ -34,6 +37,7 @@ std::vector<std::string> Cells(const std::string& strLine) {
 struct KeyRow {
     int intLine;
     std::string strKeys, strCode, strListing;
+    std::string strStack;  // what happens to the stack, "" where the table has no such column
 };
 
 // The rows of the tables whose first three columns are Keys, Code and Listing, and the pairs
@@ -55,7 +59,8 @@ void ReadReference(const std::string& strText, std::vector<KeyRow>& rows,
         } else if (cells[0].starts_with("--")) {
             continue;
         } else if (table == Keys) {
-            rows.push_back({intLine, cells[0], cells[1], cells[2]});
+            rows.push_back({intLine, cells[0], cells[1], cells[2],
+                            cells.size() > 4 ? cells[4] : std::string()});
         } else if (table == Pairs) {
             for (size_t i = 0; i + 1 < cells.size(); i += 2) {
                 if (!cells[i].empty()) pairs.emplace_back(cells[i] + " ", cells[i + 1]);
@@ -161,6 +166,81 @@ TEST_F(Reference, EveryStoredFormHasAKeyRow) {
     }
     for (const Mnemonic& entry : MnemonicTable())
         EXPECT_TRUE(covered.contains(entry.strCode)) << entry.strCode << entry.strName;
+}
+
+// ---- LAST X --------------------------------------------------------------------------------
+
+// The keys that set LAST X by the reference's rule besides the one- and two-number functions,
+// and the keys that move the stack, which leave it alone.
+const std::set<std::string> OtherFunctions = {"f RND", "Σ+",    "h Σ-", "f →R", "g →P",
+                                              "f %",   "g %CH", "f x̄",  "g s",  "h π"};
+const std::set<std::string> StackMovers = {"ENTER", "h x⇄y", "h R↓",   "h R↑",
+                                           "CHS",   "CLx",   "h LSTx", "h x⇄I"};
+
+// A number as keys: "2.5 CHS", "1 CHS EEX 5 CHS" for -0.00001.
+std::string NumberKeys(double value) {
+    const double magnitude = std::fabs(value);
+    const bool blnSmall = magnitude != 0 && magnitude < 1e-3;
+    char strDigits[32];
+    std::snprintf(strDigits, sizeof strDigits, "%g", blnSmall ? 1.0 : magnitude);
+    std::string strKeys = strDigits;
+    if (value < 0) strKeys += " CHS";
+    if (blnSmall) strKeys += " EEX " + std::to_string(-std::lround(std::log10(magnitude))) + " CHS";
+    return strKeys;
+}
+
+// Whether the key kept LAST X, set it to x, or failed, for each pair (y, x) tried; two points
+// are in the statistics sums first, so that the mean and the deviation can work.
+struct LastXSeen {
+    bool blnKept = false, blnSet = false;
+};
+
+LastXSeen TryLastX(const std::string& strKeys) {
+    constexpr double Marker = 777.25;  // LAST X before the key: none of the x tried
+    LastXSeen seen;
+    for (double y : {0.0, 1.0, 3.0, -2.0}) {
+        for (double x : {0.0, 1.0, 2.0, 0.5, -1.0, -2.5, 70.0, 100.0, -1e-5}) {
+            clsExampleMachine machine;
+            const std::string strSetUp = "1 ENTER 2 Σ+ 3 ENTER 5 Σ+ 777.25 h ABS CLx " +
+                                         NumberKeys(y) + " ENTER " + NumberKeys(x);
+            EXPECT_EQ(machine.Run(ReadExampleLine(0, strSetUp)), "") << strSetUp;
+            EXPECT_EQ(machine.engine.stackValue(4), Marker) << strSetUp;
+            EXPECT_EQ(machine.Run(ReadExampleLine(0, strKeys)), "") << strKeys;
+            if (machine.engine.error() != 0) continue;
+            const double lastX = machine.engine.stackValue(4);
+            seen.blnKept = seen.blnKept || lastX == Marker;
+            seen.blnSet = seen.blnSet || lastX == x;
+        }
+    }
+    return seen;
+}
+
+TEST_F(Reference, WhatTheRowsSayOfLastXHolds) {
+    int intTried = 0;
+    for (const KeyRow& row : rows) {
+        const std::string& strStack = row.strStack;
+        const bool blnFunction = strStack.starts_with("one-number") ||
+                                 strStack.starts_with("two-number") ||
+                                 OtherFunctions.contains(row.strKeys);
+        const bool blnMover = StackMovers.contains(row.strKeys);
+        if (!blnFunction && !blnMover) continue;
+        SCOPED_TRACE("reference.md:" + std::to_string(row.intLine) + ": " + row.strKeys);
+        ++intTried;
+        const LastXSeen seen = TryLastX(row.strKeys);
+        const size_t kept = strStack.find("LAST X kept");
+        if (kept == std::string::npos) {
+            // The rule of the table: a function sets LAST X, a key that moves the stack not.
+            EXPECT_FALSE(blnFunction && seen.blnKept) << "keeps LAST X, and the row says not";
+            EXPECT_FALSE(blnMover && seen.blnSet) << "sets LAST X, and the row says not";
+        } else if (kept + 11 == strStack.size()) {
+            EXPECT_FALSE(seen.blnSet) << "the row says LAST X kept, but the key sets it";
+        } else {
+            // "LAST X kept for 0 and ...": kept for some numbers, set for the others.
+            EXPECT_TRUE(seen.blnKept) << "LAST X is never kept";
+            EXPECT_TRUE(seen.blnSet) << "LAST X is never set";
+        }
+    }
+    EXPECT_GT(intTried, 40);
 }
 
 // The reader of the reference: a row whose keys, code or mnemonic disagree is caught.

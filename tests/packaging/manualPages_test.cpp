@@ -1,4 +1,5 @@
-// The manual pages name every option that the programs' own --help lists.
+// The manual pages name every option that the programs' own --help lists, and orvane-cli's
+// page every key of its --dump.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -62,6 +63,40 @@ TEST(ManualPageTest, EveryOptionOfTheHelpIsInThePage) {
                 << strOption << " is missing from " << program.strPage;
         }
     }
+}
+
+// The page's section that starts with ".SH NAME", up to the next section.
+std::string Section(const std::string& strPage, const std::string& strName) {
+    const size_t start = strPage.find(".SH " + strName + "\n");
+    if (start == std::string::npos) return {};
+    const size_t end = strPage.find("\n.SH ", start + 1);
+    return strPage.substr(start, end == std::string::npos ? std::string::npos : end - start);
+}
+
+TEST(ManualPageTest, TheDumpSectionNamesEveryKeyOfTheDump) {
+    const std::string strDump = Output("'" + std::string(ORVANE_CLI) + "' --dump 05 41 03 61");
+    const std::string strSection = Section(Page(ORVANE_CLI_PAGE), "DUMP");
+    ASSERT_FALSE(strSection.empty()) << "orvane-cli.1 has no DUMP section";
+    std::set<std::string> keys;
+    std::istringstream lines(strDump);
+    std::string strLine;
+    while (std::getline(lines, strLine)) {
+        const size_t equals = strLine.find('=');
+        if (equals == std::string::npos) continue;
+        std::string strKey = strLine.substr(0, equals);
+        // The registers and the program's steps are named as ranges.
+        if (std::regex_match(strKey, std::regex("R[0-9]{2}")) ||
+            std::regex_match(strKey, std::regex("[0-9]{3}")))
+            continue;
+        keys.insert(strKey);
+    }
+    ASSERT_TRUE(keys.contains("ERROR")) << strDump;
+    for (const std::string& strKey : keys) {
+        EXPECT_TRUE(std::regex_search(strSection, std::regex("\\b" + strKey + "\\b")))
+            << strKey << " is missing from the DUMP section";
+    }
+    for (const char* strRange : {"R00", "R25"})
+        EXPECT_NE(strSection.find(strRange), std::string::npos) << strRange;
 }
 
 }  // namespace

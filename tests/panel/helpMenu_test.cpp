@@ -71,7 +71,7 @@ TEST_F(HelpMenu, AnExampleLoadsAsACardAndRuns) {
     QAction* gcd = Example(QStringLiteral("Greatest common divisor and least common multiple"));
     ASSERT_NE(gcd, nullptr) << titles.join(", ").toStdString();
     gcd->trigger();
-    EXPECT_EQ(window->engine().used(), 37);
+    EXPECT_EQ(window->engine().used(), 72);  // the listing's last step, 072
     EXPECT_EQ(window->lblLabel(11)->text(), "GCD");
     EXPECT_EQ(window->lblLabel(12)->text(), "LCM");
     window->keys().speed(Speed::VeryFast);
