@@ -93,6 +93,9 @@ TEST(DesktopEntryTest, DeclaresTheFileTypesItOpens) {
     const QString strEntry =
         QString::fromUtf8(Read(QStringLiteral(ORVANE_PACKAGING "/org.orvane.Orvane.desktop")));
     EXPECT_TRUE(strEntry.contains(QStringLiteral("Exec=orvane %f\n")));
+    // Qt names a window's class after the application, which the program calls "orvane":
+    // docks and task bars match the running window to this entry by it.
+    EXPECT_TRUE(strEntry.contains(QStringLiteral("StartupWMClass=orvane\n")));
     EXPECT_TRUE(strEntry.contains(QStringLiteral("MimeType=") + kCard + QLatin1Char(';') +
                                   kProgram + QLatin1Char(';')));
     if (!HasTool("desktop-file-validate")) GTEST_SKIP() << "desktop-file-validate is missing";
