@@ -76,8 +76,7 @@ void frmOptions::BuildPanelFrame() {
     lblSize = new QLabel(QStringLiteral("&Size:"), fraFrames[3]);
     PlaceTwips(*lblSize, 120, 560, 900, 240);
     cboSize = new QComboBox(fraFrames[3]);
-    for (int16_t intSize : PanelSizes)
-        cboSize->addItem(QString::number(intSize) + QStringLiteral(" %"), intSize);
+    ListSizes(PanelSizes.back());
     PlaceTwips(*cboSize, 1050, 520, 1300, 300);
     lblSize->setBuddy(cboSize);
     connect(ctlContinuous, &QCheckBox::toggled, this, &frmOptions::continuousChosen);
@@ -86,9 +85,20 @@ void frmOptions::BuildPanelFrame() {
     });
 }
 
-void frmOptions::ShowPanelSettings(bool blnContinuous, int16_t intSize, bool blnSizeFixed) {
+void frmOptions::ListSizes(int16_t intLargest) {
+    const QSignalBlocker quiet(cboSize);
+    cboSize->clear();
+    for (int16_t intSize : PanelSizes) {
+        if (intSize == PanelSizes.front() || intSize <= intLargest)
+            cboSize->addItem(QString::number(intSize) + QStringLiteral(" %"), intSize);
+    }
+}
+
+void frmOptions::ShowPanelSettings(bool blnContinuous, int16_t intSize, bool blnSizeFixed,
+                                   int16_t intLargest) {
     const QSignalBlocker quiet(ctlContinuous);
     ctlContinuous->setChecked(blnContinuous);
+    ListSizes(intLargest);
     cboSize->setCurrentIndex(std::max(0, cboSize->findData(intSize)));
     cboSize->setEnabled(!blnSizeFixed);
     lblSize->setEnabled(!blnSizeFixed);

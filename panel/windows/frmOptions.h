@@ -67,9 +67,11 @@ class frmOptions : public QDialog {
     QCheckBox* ctlContinuous = nullptr;
     QComboBox* cboSize = nullptr;
 
-    // Shows the settings as they are now, without reporting them as chosen; a fixed size
-    // (--zoom) greys the list.
-    void ShowPanelSettings(bool blnContinuous, int16_t intSize, bool blnSizeFixed);
+    // Shows the settings as they are now, without reporting them as chosen; the list offers
+    // the sizes up to intLargest (those that fit the screen), and a fixed size (--zoom)
+    // greys it.
+    void ShowPanelSettings(bool blnContinuous, int16_t intSize, bool blnSizeFixed,
+                           int16_t intLargest);
 
   signals:
     void continuousChosen(bool blnContinuous);
@@ -83,6 +85,7 @@ class frmOptions : public QDialog {
     frmStack& stack;
     frmRegisters& registers;
     void BuildPanelFrame();
+    void ListSizes(int16_t intLargest);
 
     std::array<QGroupBox*, 4> fraFrames{};
     std::array<QRadioButton*, 3> ctlSpeeds{};
