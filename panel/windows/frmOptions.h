@@ -80,18 +80,24 @@ class frmOptions : public QDialog {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     frmStack& stack;
     frmRegisters& registers;
     void BuildPanelFrame();
     void ListSizes(int16_t intLargest);
+    // The Panel frame at its laid-out size, the window grown around it where needed.
+    void FitPanelFrame();
 
     std::array<QGroupBox*, 4> fraFrames{};
     std::array<QRadioButton*, 3> ctlSpeeds{};
     std::array<QCheckBox*, 2> ctlDisplays{};
     QLabel* lblSize = nullptr;
     QLabel* lblText = nullptr;
+    QRect panelPlace;  // the Panel frame's place, the window's size and the Ok button's
+    QSize windowSize;  // place as the window was drawn, which hold where the texts fit
+    QPoint okPlace;
     bool blnCentred = false;
     bool blnClosing = false;
 };
