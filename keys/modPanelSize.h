@@ -20,8 +20,23 @@ constexpr bool IsPanelSize(int16_t intSize) {
 }
 
 // The size `intSteps` places up (or, negative, down) the list from `intSize`; the list's end
-// where it runs out.
-int16_t NextPanelSize(int16_t intSize, int intSteps);
+// where it runs out, and never above `intLargest` (the largest size that fits the screen).
+int16_t NextPanelSize(int16_t intSize, int intSteps, int16_t intLargest = PanelSizes.back());
+
+// A length of the panel in pixels at `intSize` percent, rounded to the nearest pixel.
+int ScaledPixels(double dblPixels, int16_t intSize);
+
+// What decides the sizes that fit: the panel's window at 100 % (without its frame), what the
+// window manager's frame adds to it, and the screen's free area, all in pixels.
+struct PanelRoom {
+    int intPanelWidth = 0, intPanelHeight = 0;
+    int intFrameWidth = 0, intFrameHeight = 0;
+    int intAreaWidth = 0, intAreaHeight = 0;
+};
+
+// The largest listed size whose framed window fits the area; the smallest size where none
+// does, since the panel cannot be drawn smaller than that.
+int16_t LargestFittingPanelSize(const PanelRoom& room);
 
 // The size a state file's text names, or 100 for anything that is not one of the list.
 int16_t PanelSizeFromText(const std::string& strText);

@@ -2,13 +2,15 @@
 set -euo pipefail
 
 ORVANE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-# qt6-base-private-dev: the panel's size scales the screens as Qt's own scale factor does, and
-# the accessibility tests switch Qt's accessibility on without a screen reader.
+# qt6-base-private-dev: only the accessibility tests use it, to switch Qt's accessibility on
+# without a screen reader (Qt has no public switch); the programs use Qt's public headers.
 ORVANE_PACKAGES=(g++ cmake ninja-build pkg-config qt6-base-dev qt6-base-private-dev libgl-dev
                  libpng-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
                  fonts-dejavu-extra appstream desktop-file-utils)
-# The checks of scripts/test: the fuzz target (clang with libFuzzer), the format, clang-tidy.
-ORVANE_CHECK_PACKAGES=(clang libclang-rt-14-dev clang-format clang-tidy)
+# The checks of scripts/test: the fuzz target (clang with libFuzzer), the format, clang-tidy,
+# and a real X server with a window manager for the window tests (tests/x11/with-x-server:
+# Xvfb, twm, and xwininfo from x11-utils).
+ORVANE_CHECK_PACKAGES=(clang libclang-rt-14-dev clang-format clang-tidy xvfb twm x11-utils)
 
 # Installs the packages named, or the build's packages when none are named.
 install_missing() {

@@ -1,44 +1,61 @@
 #include "layout/modZoom.h"
 
-#include <QApplication>
+#include <QFrame>
+#include <QLabel>
 #include <QScreen>
-#include <QWidget>
-#include <QWindow>
 #include <algorithm>
-
-// Qt scales by a factor per screen only through this header; the same scaling serves
-// QT_SCALE_FACTOR and Qt's own tests of dense screens.
-#include <QtGui/private/qhighdpiscaling_p.h>
+#include <cmath>
 
 namespace orvane {
 
 namespace {
 
-// Qt takes a new scale into a window at its next change of geometry, and its size limits
-// (a fixed-size window's) only when they change: so both are changed and put back.
-void LayOutAnew(QWidget& window) {
-    QWindow* handle = window.windowHandle();
-    if (handle == nullptr) return;
-    const QSize minimum = window.minimumSize();
-    const QSize maximum = window.maximumSize();
-    window.setMinimumSize(0, 0);
-    window.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    const QPoint place = handle->position();
-    handle->setPosition(place + QPoint(1, 0));
-    handle->setPosition(place);
-    window.setMinimumSize(minimum);
-    window.setMaximumSize(maximum);
+int Scaled(int intPixels, double dblScale) {
+    return static_cast<int>(std::lround(intPixels * dblScale));
+}
+
+// The font at dblScale times its size. The panel's fonts are set in pixels, which Qt keeps
+// whole; a point size carries the fraction (125 % of 10 pixels is 12.5), at the resolution
+// Qt turns points into pixels for this widget.
+QFont ScaledFont(const QFont& font, double dblScale, const QWidget& widget) {
+    if (dblScale == 1.0 || font.pixelSize() <= 0) return font;
+    QFont scaled = font;
+    scaled.setPointSizeF(font.pixelSize() * dblScale * 72.0 / widget.logicalDpiY());
+    return scaled;
 }
 
 }  // namespace
 
-void ApplyPanelSize(int16_t intSize) {
-    const qreal factor = intSize / 100.0;
-    for (QScreen* screen : QGuiApplication::screens())
-        QHighDpiScaling::setScreenFactor(screen, factor);
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->isWindow() && window->windowHandle() != nullptr) LayOutAnew(*window);
+std::vector<PanelPart> PanelParts(const QWidget& panel) {
+    std::vector<PanelPart> parts;
+    for (QWidget* child : panel.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow()) continue;  // a side window, not a part of the panel
+        PanelPart part{child, child->geometry(), child->font(), child->contentsMargins(), 0};
+        if (auto* frame = qobject_cast<QFrame*>(child)) part.intLineWidth = frame->lineWidth();
+        parts.push_back(part);
     }
+    return parts;
+}
+
+QRect ScaledRect(const QRect& place, double dblScale) {
+    const int intLeft = Scaled(place.left(), dblScale);
+    const int intTop = Scaled(place.top(), dblScale);
+    return {intLeft, intTop, Scaled(place.left() + place.width(), dblScale) - intLeft,
+            Scaled(place.top() + place.height(), dblScale) - intTop};
+}
+
+void ScalePart(const PanelPart& part, double dblScale) {
+    QWidget* widget = part.widget;
+    if (widget == nullptr) return;
+    widget->setGeometry(ScaledRect(part.place, dblScale));
+    auto* label = qobject_cast<QLabel*>(widget);
+    if (label == nullptr) return;  // a painted control scales its own picture
+    label->setFont(ScaledFont(part.font, dblScale, *label));
+    const QMargins& m = part.margins;
+    label->setContentsMargins(Scaled(m.left(), dblScale), Scaled(m.top(), dblScale),
+                              Scaled(m.right(), dblScale), Scaled(m.bottom(), dblScale));
+    if (part.intLineWidth > 0)
+        label->setLineWidth(std::max(1, Scaled(part.intLineWidth, dblScale)));
 }
 
 void KeepOnScreen(QWidget& window) {

@@ -2,8 +2,10 @@
 
 #include <QEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <cmath>
+#include <vector>
 
 #include "layout/modTwips.h"
 
@@ -58,6 +60,14 @@ class clsFrameWatch : public QObject {
     explicit clsFrameWatch(QWidget& window) : QObject(&window) {
         setObjectName(Name);
         window.installEventFilter(this);
+        // Where no window manager frames windows, what waits for the frame goes on without.
+        tmrNoFrame.setSingleShot(true);
+        tmrNoFrame.setInterval(NoFrameMilliseconds);
+        connect(&tmrNoFrame, &QTimer::timeout, this, [this] { RunWaiting(); });
+    }
+
+    void Then(std::function<void()> then) {
+        if (then) waiting.push_back(std::move(then));
     }
 
   protected:
@@ -69,10 +79,16 @@ class clsFrameWatch : public QObject {
             case QEvent::Paint:
             case QEvent::ActivationChange: {
                 auto& window = static_cast<QWidget&>(*watched);
-                if (blnDone || Decoration(window) <= 0) break;
+                if (blnDone) break;
+                if (Decoration(window) <= 0) {
+                    if (event->type() == QEvent::Paint && !tmrNoFrame.isActive())
+                        tmrNoFrame.start();
+                    break;
+                }
                 blnDone = true;
                 PlaceByFrame(window);
                 window.removeEventFilter(this);
+                RunWaiting();
                 deleteLater();
                 break;
             }
@@ -83,17 +99,33 @@ class clsFrameWatch : public QObject {
     }
 
   private:
+    static constexpr int NoFrameMilliseconds = 1000;
+
+    void RunWaiting() {
+        tmrNoFrame.stop();
+        std::vector<std::function<void()>> ready;
+        ready.swap(waiting);
+        for (const auto& then : ready)
+            then();
+    }
+
     bool blnDone = false;
+    QTimer tmrNoFrame;
+    std::vector<std::function<void()>> waiting;
 };
 
 }  // namespace
 
-void PlaceBottomRight(QWidget& window) {
+void PlaceBottomRight(QWidget& window, std::function<void()> then) {
     PlaceByFrame(window);
-    if (Decoration(window) <= 0 &&
-        window.findChild<QObject*>(clsFrameWatch::Name, Qt::FindDirectChildrenOnly) == nullptr) {
-        new clsFrameWatch(window);
+    if (Decoration(window) > 0) {
+        if (then) then();
+        return;
     }
+    auto* watch = static_cast<clsFrameWatch*>(
+        window.findChild<QObject*>(clsFrameWatch::Name, Qt::FindDirectChildrenOnly));
+    if (watch == nullptr) watch = new clsFrameWatch(window);
+    watch->Then(std::move(then));
 }
 
 }  // namespace orvane

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QSize>
 #include <cstdint>
+#include <functional>
 
 class QWidget;
 
@@ -25,7 +26,10 @@ QPoint BottomRightPlace(const QRect& screen, const QSize& outer, int intDecorati
 
 // Places the window that way on its screen, from its own decoration. Before the window
 // system has framed the window its decoration is not known: the window is placed again by
-// its frame as soon as it is.
-void PlaceBottomRight(QWidget& window);
+// its frame as soon as it is. `then` runs once the window stands in its place: at once when
+// it is framed already, else after that second placing (or, where no frame ever comes, a
+// second after the window is first painted), so that windows placed beside it go beside
+// its real frame.
+void PlaceBottomRight(QWidget& window, std::function<void()> then = {});
 
 }  // namespace orvane

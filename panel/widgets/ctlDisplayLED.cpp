@@ -21,11 +21,20 @@ QSize ctlDisplayLED::sizeHint() const {
 }
 
 LedMetrics ctlDisplayLED::Metrics() const {
-    if (height() != intMetricsHeight) {
-        heightMetrics = LedMetricsFor(TwipsFromPixels(height()), TwipsPerPixel);
-        intMetricsHeight = height();
+    // The height at 100 %, which the image is drawn at.
+    const double dblHeight = height() / dblScale;
+    if (dblHeight != dblMetricsHeight) {
+        heightMetrics = LedMetricsFor(TwipsFromPixels(dblHeight), TwipsPerPixel);
+        dblMetricsHeight = dblHeight;
     }
     return heightMetrics;
+}
+
+void ctlDisplayLED::Scale(double dblValue) {
+    if (dblValue == dblScale) return;
+    dblScale = dblValue;
+    buffer.Drop();
+    Repaint();
 }
 
 void ctlDisplayLED::Text(const QString& strValue) {
@@ -67,9 +76,9 @@ void ctlDisplayLED::resizeEvent(QResizeEvent* event) {
 void ctlDisplayLED::paintEvent(QPaintEvent*) {
     blnUpdatePending = false;
     bool repaint = false;
-    QPixmap& image = buffer.Prepare(*this, repaint);
+    QPixmap& image = buffer.Prepare(*this, repaint, dblScale);
     if (repaint) Render(image);
-    QPainter(this).drawPixmap(0, 0, image);
+    buffer.Draw(*this);
 }
 
 void ctlDisplayLED::Render(QPixmap& image) {

@@ -48,6 +48,11 @@ class ctlDisplayLED : public QWidget {
     LedDrawing Drawing() const;
     LedMetrics Metrics() const;
 
+    // The panel's size as a factor (1 at 100 %): the display is drawn as its 100 % self
+    // enlarged that many times.
+    double Scale() const { return dblScale; }
+    void Scale(double dblValue);
+
     QSize sizeHint() const override;
 
   protected:
@@ -72,12 +77,13 @@ class ctlDisplayLED : public QWidget {
     uint32_t lngImageColor = SystemButtonText;
 
     bool blnUpdatePending = false;
+    double dblScale = 1;
     clsBackBuffer buffer;
     LedDrawing drawing;  // reused by every paint
     // The measures of the last height: they change only with it, and a running program
     // assigns a text at every step.
     mutable LedMetrics heightMetrics;
-    mutable int intMetricsHeight = -1;
+    mutable double dblMetricsHeight = -1;
 };
 
 }  // namespace orvane

@@ -132,7 +132,15 @@ KeyLayout ctlPushButton::Layout() const {
 }
 
 QSize ctlPushButton::Twips() const {
-    return QSize(RoundHalfEven(TwipsFromPixels(width())), RoundHalfEven(TwipsFromPixels(height())));
+    return QSize(RoundHalfEven(TwipsFromPixels(width() / dblScale)),
+                 RoundHalfEven(TwipsFromPixels(height() / dblScale)));
+}
+
+void ctlPushButton::Scale(double dblValue) {
+    if (dblValue == dblScale) return;
+    dblScale = dblValue;
+    buffer.Drop();
+    Changed();
 }
 
 FittedText ctlPushButton::Front() const {
@@ -154,7 +162,8 @@ void ctlPushButton::MouseDown(int16_t intButton, int16_t intShift, float x, floa
 void ctlPushButton::MouseMove(float x, float y) {
     // While held, the key follows the pointer: off the key it pops up, back on it goes down.
     if (!blnHeld) return;
-    SetPressed(x > 0 && x < TwipsFromPixels(width()) && y > 0 && y < TwipsFromPixels(height()));
+    const QSize twips = Twips();
+    SetPressed(x > 0 && x < twips.width() && y > 0 && y < twips.height());
 }
 
 void ctlPushButton::MouseUp(int16_t intButton, int16_t intShift, float x, float y) {
@@ -165,21 +174,21 @@ void ctlPushButton::MouseUp(int16_t intButton, int16_t intShift, float x, float 
 void ctlPushButton::mousePressEvent(QMouseEvent* event) {
     const QPointF at = event->position();
     MouseDown(ButtonCode(event->button()), ShiftCode(event->modifiers()),
-              static_cast<float>(TwipsFromPixels(at.x())),
-              static_cast<float>(TwipsFromPixels(at.y())));
+              static_cast<float>(TwipsFromPixels(at.x() / dblScale)),
+              static_cast<float>(TwipsFromPixels(at.y() / dblScale)));
 }
 
 void ctlPushButton::mouseMoveEvent(QMouseEvent* event) {
     const QPointF at = event->position();
-    MouseMove(static_cast<float>(TwipsFromPixels(at.x())),
-              static_cast<float>(TwipsFromPixels(at.y())));
+    MouseMove(static_cast<float>(TwipsFromPixels(at.x() / dblScale)),
+              static_cast<float>(TwipsFromPixels(at.y() / dblScale)));
 }
 
 void ctlPushButton::mouseReleaseEvent(QMouseEvent* event) {
     const QPointF at = event->position();
     MouseUp(ButtonCode(event->button()), ShiftCode(event->modifiers()),
-            static_cast<float>(TwipsFromPixels(at.x())),
-            static_cast<float>(TwipsFromPixels(at.y())));
+            static_cast<float>(TwipsFromPixels(at.x() / dblScale)),
+            static_cast<float>(TwipsFromPixels(at.y() / dblScale)));
 }
 
 void ctlPushButton::hideEvent(QHideEvent* event) {
@@ -204,14 +213,14 @@ void ctlPushButton::resizeEvent(QResizeEvent* event) {
 
 void ctlPushButton::paintEvent(QPaintEvent*) {
     bool repaint = false;
-    QPixmap& image = buffer.Prepare(*this, repaint);
+    QPixmap& image = buffer.Prepare(*this, repaint, dblScale);
     if (repaint) Render(image);
-    QPainter(this).drawPixmap(0, 0, image);
+    buffer.Draw(*this);
 }
 
 QPixmap ctlPushButton::Picture(qreal ratio) {
     QPixmap image(size() * ratio);
-    image.setDevicePixelRatio(ratio);
+    image.setDevicePixelRatio(ratio * dblScale);
     Render(image);
     return image;
 }

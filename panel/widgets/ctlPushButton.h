@@ -66,6 +66,11 @@ class ctlPushButton : public QWidget {
     // The key as drawn at `ratio` device pixels to a pixel, as a zoomed panel shows it.
     QPixmap Picture(qreal ratio);
 
+    // The panel's size as a factor (1 at 100 %): the key is drawn, and reads the mouse, as
+    // its 100 % self enlarged that many times.
+    double Scale() const { return dblScale; }
+    void Scale(double dblValue);
+
     QSize sizeHint() const override;
 
   signals:
@@ -103,6 +108,7 @@ class ctlPushButton : public QWidget {
     uint32_t lngBackColor = SystemButtonFace;
     bool blnPressed = false;  // shown pressed
     bool blnHeld = false;     // the left button went down on the key and is still down
+    double dblScale = 1;
     clsBackBuffer buffer;
 };
 

@@ -82,7 +82,7 @@ void clsPanelWindows::Options() {
     // window's close button change the trace option too.
     frmOptions& shown = options();
     shown.ShowPanelSettings(window.engine().continuous(), window.PanelSize(),
-                            window.PanelSizeFixed());
+                            window.PanelSizeFixed(), window.LargestPanelSize());
     shown.ctlDebug->setChecked(window.keys().trace());
     shown.Command(window.keys(), window);
     if (!window.Closing()) Trace(shown.traceWanted());
@@ -124,6 +124,23 @@ std::vector<QRect> clsPanelWindows::Taken(const QWidget* except) const {
         }
     }
     return taken;
+}
+
+void clsPanelWindows::PlaceAgain() {
+    frmSideWindow* const sides[] = {registersWindow, stackWindow, programWindow, traceWindow};
+    for (frmSideWindow* shown : sides) {
+        if (shown != nullptr) shown->Unplace();
+    }
+    // In the order of a first showing: the registers window, the stack window beyond it, then
+    // the program and trace windows clear of both.
+    if (registersWindow != nullptr && registersWindow->isVisible())
+        registersWindow->Place(window, *stackWindow, window.engine());
+    if (stackWindow != nullptr && stackWindow->isVisible())
+        stackWindow->Place(window, registersWindow->placed());
+    for (frmListWindow* list :
+         {static_cast<frmListWindow*>(programWindow), static_cast<frmListWindow*>(traceWindow)}) {
+        if (list != nullptr && list->isVisible()) list->Place(Taken(list));
+    }
 }
 
 void clsPanelWindows::Restore() {

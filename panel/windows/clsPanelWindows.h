@@ -41,6 +41,7 @@ class clsPanelWindows : public QObject, public clsSideWindows {
     void Restore() override;
     void Hide() override;
     void Close() override;
+    void PlaceAgain() override;
     void Refresh(clsOrvane& engine) override;
 
     // The panel menu's "&Program": the program window shown, placed the first time.

@@ -23,6 +23,9 @@ class clsSideWindows {
     virtual void Restore() = 0;
     // The main window went to the notification area: hide the side windows ever shown.
     virtual void Hide() = 0;
+    // The main window changed its size: the shown side windows go beside it again, as they
+    // were placed at first, and the hidden ones are placed so when they next show.
+    virtual void PlaceAgain() {}
     // The program shuts down: close every side window for good.
     virtual void Close() = 0;
     // After every key code: the shown windows read the engine again.

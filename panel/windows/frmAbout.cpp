@@ -68,7 +68,7 @@ frmAbout::frmAbout(const SystemInfo& info, const QIcon& icon, QWidget* parent) :
     icoAbout->setPixmap(icon.pixmap(icoAbout->size()));
 
     const QString texts[] = {info.strName, SystemVersionLine(info), ProgramVersionLine(),
-                             QString()};
+                             QString::fromLatin1(LicenceLine)};
     for (size_t n = 0; n < lblLines.size(); ++n) {
         lblLines[n] = new QLabel(texts[n].trimmed(), this);
         lblLines[n]->setWordWrap(true);

@@ -17,6 +17,9 @@
 
 namespace orvane {
 
+// The About window's line on the program's licence (the full text is in COPYING).
+inline constexpr const char* LicenceLine = "Licence: GNU GPL, version 3 or later";
+
 // The dialogs' frame, with a client area of the given size in twips.
 void SetUpDialog(QDialog& dialog, const QString& strCaption, int intWidthTwips, int intHeightTwips);
 // Centres the window on the part of its screen that windows may take.
@@ -34,8 +37,8 @@ class frmAbout : public QDialog {
     // The About command: the window shown modally, then the focus back to `main`.
     static void Command(QWidget& main);
 
-    // Line 0 the system's name, 1 its version, 2 the program's version, 3 the rights notice
-    // (empty); memory 0 "Memory Available to ...:", 1 the size.
+    // Line 0 the system's name, 1 its version, 2 the program's version, 3 the licence
+    // (LicenceLine); memory 0 "Memory Available to ...:", 1 the size.
     const QLabel& lblSystemType(int intLine) const { return *lblLines.at(intLine); }
     const QLabel& lblAboutMemory(int intPart) const { return *lblMemory.at(intPart); }
     QPushButton* cmdOK = nullptr;

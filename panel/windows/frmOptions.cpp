@@ -1,5 +1,6 @@
 #include "windows/frmOptions.h"
 
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QSignalBlocker>
 #include <algorithm>
@@ -59,6 +60,9 @@ frmOptions::frmOptions(frmStack& stackWindow, frmRegisters& registersWindow, QWi
     PlaceTwips(*cmdOK, 3840, 3180, 1095, 315);
     cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QWidget::hide);
+    okPlace = cmdOK->pos();
+    windowSize = size();
+    FitPanelFrame();
 
     connect(&stack, &frmSideWindow::closedByUser, this,
             [this] { ctlDisplays[0]->setChecked(false); });
@@ -67,28 +71,62 @@ frmOptions::frmOptions(frmStack& stackWindow, frmRegisters& registersWindow, QWi
 }
 
 void frmOptions::BuildPanelFrame() {
+    // The frame lays itself out: its texts decide its size, whatever the font.
     fraFrames[3] = new QGroupBox(QStringLiteral("Panel"), this);
-    PlaceTwips(*fraFrames[3], 135, 2200, 4867, 880);
     ctlContinuous =
         new QCheckBox(QStringLiteral("Keep memory when switched off or closed (continuous memory)"),
                       fraFrames[3]);
-    PlaceTwips(*ctlContinuous, 120, 300, 4650, 200);
     lblSize = new QLabel(QStringLiteral("&Size:"), fraFrames[3]);
-    PlaceTwips(*lblSize, 120, 560, 900, 240);
     cboSize = new QComboBox(fraFrames[3]);
-    for (int16_t intSize : PanelSizes)
-        cboSize->addItem(QString::number(intSize) + QStringLiteral(" %"), intSize);
-    PlaceTwips(*cboSize, 1050, 520, 1300, 300);
+    cboSize->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    ListSizes(PanelSizes.back());
     lblSize->setBuddy(cboSize);
+    auto* sizeRow = new QHBoxLayout;
+    sizeRow->addWidget(lblSize);
+    sizeRow->addWidget(cboSize);
+    sizeRow->addStretch(1);
+    auto* rows = new QVBoxLayout(fraFrames[3]);
+    // Close margins, as the window's other frames have, so that at the window's own font
+    // the frame keeps the place it was drawn with.
+    rows->setContentsMargins(8, 2, 8, 4);
+    rows->setSpacing(2);
+    rows->addWidget(ctlContinuous);
+    rows->addLayout(sizeRow);
+    PlaceTwips(*fraFrames[3], 135, 2200, 4867, 880);
+    panelPlace = fraFrames[3]->geometry();
     connect(ctlContinuous, &QCheckBox::toggled, this, &frmOptions::continuousChosen);
     connect(cboSize, &QComboBox::activated, this, [this](int intIndex) {
         emit sizeChosen(static_cast<int16_t>(cboSize->itemData(intIndex).toInt()));
     });
 }
 
-void frmOptions::ShowPanelSettings(bool blnContinuous, int16_t intSize, bool blnSizeFixed) {
+void frmOptions::FitPanelFrame() {
+    if (fraFrames[3] == nullptr || cmdOK == nullptr) return;
+    // The window's own size holds while the frame's texts fit its place; where they do not,
+    // the frame grows to the right and down, and the window and its Ok button with it.
+    fraFrames[3]->ensurePolished();  // measured as it will be drawn
+    const QSize needed = fraFrames[3]->sizeHint();
+    const QSize growth(std::max(0, needed.width() - panelPlace.width()),
+                       std::max(0, needed.height() - panelPlace.height()));
+    fraFrames[3]->setGeometry(QRect(panelPlace.topLeft(), panelPlace.size() + growth));
+    cmdOK->move(okPlace + QPoint(growth.width(), growth.height()));
+    setFixedSize(windowSize + growth);
+}
+
+void frmOptions::ListSizes(int16_t intLargest) {
+    const QSignalBlocker quiet(cboSize);
+    cboSize->clear();
+    for (int16_t intSize : PanelSizes) {
+        if (intSize == PanelSizes.front() || intSize <= intLargest)
+            cboSize->addItem(QString::number(intSize) + QStringLiteral(" %"), intSize);
+    }
+}
+
+void frmOptions::ShowPanelSettings(bool blnContinuous, int16_t intSize, bool blnSizeFixed,
+                                   int16_t intLargest) {
     const QSignalBlocker quiet(ctlContinuous);
     ctlContinuous->setChecked(blnContinuous);
+    ListSizes(intLargest);
     cboSize->setCurrentIndex(std::max(0, cboSize->findData(intSize)));
     cboSize->setEnabled(!blnSizeFixed);
     lblSize->setEnabled(!blnSizeFixed);
@@ -155,7 +193,16 @@ void frmOptions::closeEvent(QCloseEvent* event) {
     setEnabled(true);
 }
 
+void frmOptions::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    // A new font (the desktop's, or the window's own) measures the texts anew, once the
+    // controls have taken it.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        QMetaObject::invokeMethod(this, &frmOptions::FitPanelFrame, Qt::QueuedConnection);
+}
+
 void frmOptions::showEvent(QShowEvent* event) {
+    FitPanelFrame();
     QDialog::showEvent(event);
     if (!blnCentred) {
         CentreOnScreen(*this);

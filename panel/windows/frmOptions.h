@@ -67,9 +67,11 @@ class frmOptions : public QDialog {
     QCheckBox* ctlContinuous = nullptr;
     QComboBox* cboSize = nullptr;
 
-    // Shows the settings as they are now, without reporting them as chosen; a fixed size
-    // (--zoom) greys the list.
-    void ShowPanelSettings(bool blnContinuous, int16_t intSize, bool blnSizeFixed);
+    // Shows the settings as they are now, without reporting them as chosen; the list offers
+    // the sizes up to intLargest (those that fit the screen), and a fixed size (--zoom)
+    // greys it.
+    void ShowPanelSettings(bool blnContinuous, int16_t intSize, bool blnSizeFixed,
+                           int16_t intLargest);
 
   signals:
     void continuousChosen(bool blnContinuous);
@@ -78,17 +80,24 @@ class frmOptions : public QDialog {
   protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
   private:
     frmStack& stack;
     frmRegisters& registers;
     void BuildPanelFrame();
+    void ListSizes(int16_t intLargest);
+    // The Panel frame at its laid-out size, the window grown around it where needed.
+    void FitPanelFrame();
 
     std::array<QGroupBox*, 4> fraFrames{};
     std::array<QRadioButton*, 3> ctlSpeeds{};
     std::array<QCheckBox*, 2> ctlDisplays{};
     QLabel* lblSize = nullptr;
     QLabel* lblText = nullptr;
+    QRect panelPlace;  // the Panel frame's place, the window's size and the Ok button's
+    QSize windowSize;  // place as the window was drawn, which hold where the texts fit
+    QPoint okPlace;
     bool blnCentred = false;
     bool blnClosing = false;
 };

@@ -93,11 +93,13 @@ bool frmOrvane::Start(const QString& strState, bool blnSingleCopy) {
     // nothing is away yet, and no side window has been shown that could come back.
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
     show();
-    PlaceBottomRight(*this);
+    // The side windows that the state file asks for (the trace window, when tracing was on)
+    // go beside the main window once it stands in its frame.
+    PlaceBottomRight(*this, [this] {
+        if (side != nullptr && !blnClosing) side->Restore();
+    });
     activateWindow();
     setFocus();
-    // The side windows that the state file asks for: the trace window, when tracing was on.
-    if (side != nullptr) side->Restore();
     return true;
 }
 

@@ -21,11 +21,13 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "clsFileLock.h"
 #include "clsHost.h"
 #include "clsKeys.h"
 #include "clsOrvane.h"
+#include "layout/modZoom.h"
 #include "platform/clsHandOver.h"
 #include "platform/modKeyboard.h"
 
@@ -105,11 +107,14 @@ class frmOrvane : public QWidget, public clsHost {
     void AddMenuItem(QAction* item);
     clsSystemTrayIcon& trayIcon() { return *tray; }
 
-    // The panel's size in percent (frmOrvaneSize.cpp): applied at once to every window and
-    // remembered in the state file. `--zoom` fixes the size for the run, and the option
-    // then waits for the next one.
+    // The panel's size in percent (frmOrvaneSize.cpp): the window is resized to the panel at
+    // once and the choice remembered in the state file. Only sizes whose window fits the
+    // screen's free area are taken (a larger one gives the largest that fits). `--zoom`
+    // fixes the size for the run, and the option then waits for the next one.
     int16_t PanelSize() const { return intPanelSize; }
     void PanelSize(int16_t intSize);
+    // The largest size whose window, with its frame, fits the screen's free area now.
+    int16_t LargestPanelSize() const;
     bool PanelSizeFixed() const { return blnSizeFixed; }
     void FixPanelSize() { blnSizeFixed = true; }
 
@@ -170,8 +175,12 @@ class frmOrvane : public QWidget, public clsHost {
     void LetGo();
     // Ctrl++ and Ctrl+- step the panel's size; true when the event was one of them.
     bool SizeKey(QKeyEvent* event);
-    // The size the state file kept, applied before the window is first shown.
+    // The size the state file kept, applied before the window is first shown; a size too
+    // large for the screen shows as the largest that fits, and stays in the file.
     void RememberedPanelSize();
+    // Draws the panel at the size and keeps the window's bottom-right corner where it was.
+    void ShowPanelSize(int16_t intSize);
+    void ScalePanel(double dblScale);
 
     clsOrvane machine;
     clsKeys keystrokes;
@@ -216,6 +225,7 @@ class frmOrvane : public QWidget, public clsHost {
     QTimer tmrReleaseWait;
 
     int16_t intPanelSize = 100;
+    std::vector<PanelPart> panelParts;  // the panel's parts as they stand at 100 %
     bool blnSizeFixed = false;
     int intSizeKey = 0;  // the Qt key of the Ctrl++ or Ctrl+- held, whose release is its own
     quint64 intSizeReleaseTime = 0;

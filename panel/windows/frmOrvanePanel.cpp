@@ -220,6 +220,8 @@ void frmOrvane::showLabel(int16_t intLabel, const std::string& strCaption, bool 
 void frmOrvane::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), ColorFromCode(PanelColor));
+    // Drawn at 100 % and enlarged to the panel's size, as its parts are.
+    painter.scale(intPanelSize / 100.0, intPanelSize / 100.0);
     painter.fillRect(Pixels(BezelPlace), ColorFromCode(Black));
     // The key field's frame, its 2-pixel line inside the rectangle.
     const QRectF border = QRectF(Pixels(BorderPlace)).adjusted(1, 1, -1, -1);

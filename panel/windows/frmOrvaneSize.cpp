@@ -1,26 +1,88 @@
-// The panel's size: the Options window's list and Ctrl++ / Ctrl+- choose it, every window of
-// the program is drawn at it, and the main window stays on its screen as it grows.
+// The panel's size: the Options window's list and Ctrl++ / Ctrl+- choose it, the main window
+// and its panel are drawn at it, the window keeps its bottom-right corner as it grows or
+// shrinks, and the windows beside it are placed beside it again.
 #include <QKeyEvent>
+#include <QScreen>
+#include <algorithm>
 
+#include "layout/modPanelLayout.h"
+#include "layout/modTwips.h"
 #include "layout/modZoom.h"
 #include "modPanelSize.h"
+#include "widgets/ctlDisplayLED.h"
+#include "widgets/ctlPushButton.h"
+#include "windows/clsSideWindows.h"
 #include "windows/frmOrvane.h"
 
 namespace orvane {
 
+namespace {
+
+// What a window manager's frame is taken to add before the window has one: a title bar and
+// thin borders, on the large side, so that a size chosen before the frame still fits.
+constexpr QSize AssumedFrame(8, 32);
+
+}  // namespace
+
 void frmOrvane::PanelSize(int16_t intSize) {
     if (!IsPanelSize(intSize)) intSize = PanelSizes[0];
-    if (blnSizeFixed || intSize == intPanelSize) return;
-    intPanelSize = intSize;
+    if (blnSizeFixed) return;
+    intSize = std::min(intSize, LargestPanelSize());
+    if (intSize == intPanelSize) return;
     keystrokes.setting(PanelSizeKey, std::to_string(intSize));
-    ApplyPanelSize(intSize);
-    KeepOnScreen(*this);
+    ShowPanelSize(intSize);
 }
 
 void frmOrvane::RememberedPanelSize() {
-    // With --zoom the remembered size waits, unchanged, for the next run.
+    // With --zoom the remembered size waits, unchanged, for the next run; so does a size too
+    // large for this screen, which shows as the largest that fits.
     if (blnSizeFixed) return;
-    PanelSize(PanelSizeFromText(keystrokes.setting(PanelSizeKey)));
+    const int16_t intStored = PanelSizeFromText(keystrokes.setting(PanelSizeKey));
+    ShowPanelSize(std::min(intStored, LargestPanelSize()));
+}
+
+int16_t frmOrvane::LargestPanelSize() const {
+    const QScreen* shown = screen();
+    if (shown == nullptr) return PanelSizes.back();
+    const QRect area = shown->availableGeometry();
+    QSize frame = frameGeometry().size() - size();
+    if (frame.height() <= 0) frame = AssumedFrame;  // not framed yet
+    const PanelRoom room{static_cast<int>(PixelsFromTwips(PanelWidth)),
+                         static_cast<int>(PixelsFromTwips(PanelHeight)),
+                         frame.width(),
+                         frame.height(),
+                         area.width(),
+                         area.height()};
+    return LargestFittingPanelSize(room);
+}
+
+void frmOrvane::ShowPanelSize(int16_t intSize) {
+    if (intSize == intPanelSize) return;
+    intPanelSize = intSize;
+    const QRect before = frameGeometry();
+    ScalePanel(intSize / 100.0);
+    if (!isVisible()) return;  // placed when it is shown
+    // The bottom-right corner stays: the panel grows up and to the left, away from the
+    // screen's edge where it starts.
+    const QSize outer = frameGeometry().size();
+    move(before.right() + 1 - outer.width(), before.bottom() + 1 - outer.height());
+    KeepOnScreen(*this);
+    if (side != nullptr) side->PlaceAgain();
+}
+
+void frmOrvane::ScalePanel(double dblScale) {
+    // The parts' places and fonts at 100 %, taken before the first change.
+    if (panelParts.empty()) panelParts = PanelParts(*this);
+    const int16_t intSize = intPanelSize;
+    setFixedSize(ScaledPixels(static_cast<int>(PixelsFromTwips(PanelWidth)), intSize),
+                 ScaledPixels(static_cast<int>(PixelsFromTwips(PanelHeight)), intSize));
+    for (const PanelPart& part : panelParts)
+        ScalePart(part, dblScale);
+    ctlLedDisplay->Scale(dblScale);
+    for (ctlPushButton* button : ctlButtons) {
+        if (button != nullptr) button->Scale(dblScale);
+    }
+    update();
 }
 
 bool frmOrvane::SizeKey(QKeyEvent* event) {
@@ -43,7 +105,7 @@ bool frmOrvane::SizeKey(QKeyEvent* event) {
                            (event->timestamp() != 0 && event->timestamp() == intSizeReleaseTime);
     if (!blnRepeat) {
         intSizeKey = event->key();
-        PanelSize(NextPanelSize(intPanelSize, intSteps));
+        PanelSize(NextPanelSize(intPanelSize, intSteps, LargestPanelSize()));
     }
     return true;
 }

@@ -50,6 +50,8 @@ class frmSideWindow : public QWidget {
 
   public:
     bool placed() const { return blnPlaced; }
+    // Forgets the placement: the window is placed beside the main window when next shown.
+    void Unplace() { blnPlaced = false; }
     // Closes the window for good, as the main window shuts down.
     void CloseForGood();
 

@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QMimeDatabase>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cstdlib>
 #include <string>
 
@@ -93,10 +96,51 @@ TEST(DesktopEntryTest, DeclaresTheFileTypesItOpens) {
     const QString strEntry =
         QString::fromUtf8(Read(QStringLiteral(ORVANE_PACKAGING "/org.orvane.Orvane.desktop")));
     EXPECT_TRUE(strEntry.contains(QStringLiteral("Exec=orvane %f\n")));
+    // Qt names a window's class after the application, which the program calls "orvane":
+    // docks and task bars match the running window to this entry by it.
+    EXPECT_TRUE(strEntry.contains(QStringLiteral("StartupWMClass=orvane\n")));
     EXPECT_TRUE(strEntry.contains(QStringLiteral("MimeType=") + kCard + QLatin1Char(';') +
                                   kProgram + QLatin1Char(';')));
     if (!HasTool("desktop-file-validate")) GTEST_SKIP() << "desktop-file-validate is missing";
     EXPECT_EQ(Shell("desktop-file-validate " ORVANE_PACKAGING "/org.orvane.Orvane.desktop"), 0);
+}
+
+// The window program's real window, in an X server (tests/x11/with-x-server), has the class
+// the desktop entry names.
+TEST(DesktopEntryTest, StartupWMClassIsTheWindowsClass) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY") || qgetenv("QT_QPA_PLATFORM") != "xcb")
+        GTEST_SKIP() << "runs in an X server (tests/x11/with-x-server)";
+    ASSERT_TRUE(HasTool("xprop"));
+    const QString strEntry =
+        QString::fromUtf8(Read(QStringLiteral(ORVANE_PACKAGING "/org.orvane.Orvane.desktop")));
+    const QRegularExpression field(QStringLiteral("\nStartupWMClass=([^\n]*)\n"));
+    const QString strClass = field.match(strEntry).captured(1);
+    ASSERT_FALSE(strClass.isEmpty());
+
+    QTemporaryDir folder;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.path());
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(ORVANE_WINDOW),
+                  {QStringLiteral("--state"), folder.filePath(QStringLiteral("orvane.ini"))});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    // WM_CLASS(STRING) = "instance", "class"
+    QString strSeen;
+    for (int n = 0; n < 100 && strSeen.isEmpty(); ++n) {
+        QProcess xprop;
+        xprop.start(QStringLiteral("xprop"), {QStringLiteral("-name"), QStringLiteral("Orvane"),
+                                              QStringLiteral("WM_CLASS")});
+        xprop.waitForFinished(5000);
+        const QString strOut = QString::fromLocal8Bit(xprop.readAllStandardOutput());
+        const QRegularExpression value(
+            QStringLiteral("WM_CLASS\\(STRING\\) = \"[^\"]*\", \"([^\"]*)\""));
+        strSeen = value.match(strOut).captured(1);
+        if (strSeen.isEmpty()) QThread::msleep(100);
+    }
+    program.terminate();
+    program.waitForFinished(10000);
+    EXPECT_EQ(strSeen, strClass);
 }
 
 TEST(MetaInfoTest, PassesTheSoftwareCentresCheck) {

@@ -163,6 +163,8 @@ TEST(AboutWindow, ShowsTheRunningSystemAndTheProgram) {
     EXPECT_FALSE(about.lblSystemType(0).text().startsWith(QStringLiteral("Microsoft")));
     EXPECT_EQ(about.lblSystemType(1).text(), SystemVersionLine(info));
     EXPECT_EQ(about.lblSystemType(2).text(), testing::ExpectedVersionLine());
+    EXPECT_EQ(about.lblSystemType(3).text(),
+              QStringLiteral("Licence: GNU GPL, version 3 or later"));
     EXPECT_EQ(about.lblAboutMemory(0).text(),
               QStringLiteral("Memory Available to ") + info.strName + QStringLiteral(":"));
     EXPECT_EQ(about.lblAboutMemory(1).text(), MemoryText(info.intMemory));
@@ -191,7 +193,7 @@ TEST(AboutWindow, LongTextsStillFit) {
     info.strServicePack = QStringLiteral("x86_64");
     info.intMemory = 64ull << 30;  // 67,108,864 KB
     frmAbout about(info, QIcon());
-    for (int n = 0; n < 3; ++n)
+    for (int n = 0; n < 4; ++n)
         EXPECT_TRUE(Fits(about.lblSystemType(n))) << about.lblSystemType(n).text().toStdString();
     for (int n = 0; n < 2; ++n)
         EXPECT_TRUE(Fits(about.lblAboutMemory(n))) << about.lblAboutMemory(n).text().toStdString();

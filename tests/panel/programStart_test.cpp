@@ -61,7 +61,8 @@ TEST(WindowProgram, AnswersHelpAndVersionWithoutADisplay) {
     }
 }
 
-// The panel's size from the state file draws the panel as Qt's own scale factor does.
+// The panel's size from the state file draws the panel as Qt's own scale factor (--zoom)
+// does: the same size, and alike but for the fonts' rounding at the larger size.
 TEST(WindowProgram, ARememberedSizeLooksLikeQtsScaleFactor) {
     QTemporaryDir folder;
     const QString strState = folder.filePath(QStringLiteral("orvane.ini"));
@@ -72,7 +73,10 @@ TEST(WindowProgram, ARememberedSizeLooksLikeQtsScaleFactor) {
     const auto picture = [&folder](const QString& strName, const QStringList& extra,
                                    const char* strScale) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        // A screen with room for the panel at 200 %.
+        environment.insert(
+            QStringLiteral("QT_QPA_PLATFORM"),
+            QStringLiteral("offscreen:configfile=" ORVANE_TEST_DATA "/screen1080.json"));
         environment.insert(QStringLiteral("QT_SCALE_FACTOR"), QString::fromLatin1(strScale));
         QProcess process;
         process.setProcessEnvironment(environment);
@@ -82,14 +86,22 @@ TEST(WindowProgram, ARememberedSizeLooksLikeQtsScaleFactor) {
                                           QStringLiteral("--screenshot"), strFile});
         EXPECT_TRUE(process.waitForFinished(60000));
         EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
-        return QImage(strFile);
+        return QImage(strFile).convertToFormat(QImage::Format_RGB32);
     };
     const QImage remembered =
         picture(QStringLiteral("remembered.png"), {QStringLiteral("--state"), strState}, "1");
     const QImage scaled = picture(QStringLiteral("scaled.png"), {}, "2");
+    const QImage normal = picture(QStringLiteral("normal.png"), {}, "1");
     ASSERT_FALSE(scaled.isNull());
-    EXPECT_EQ(remembered.size(), scaled.size());
-    EXPECT_TRUE(remembered == scaled);
+    ASSERT_EQ(remembered.size(), scaled.size());
+    EXPECT_EQ(remembered.size(), normal.size() * 2);
+    qsizetype intDiffering = 0;
+    for (int y = 0; y < scaled.height(); ++y) {
+        for (int x = 0; x < scaled.width(); ++x)
+            intDiffering += remembered.pixel(x, y) != scaled.pixel(x, y) ? 1 : 0;
+    }
+    const double dblShare = double(intDiffering) / double(scaled.width() * scaled.height());
+    EXPECT_LT(dblShare, 0.05) << intDiffering << " pixels differ";
 }
 
 }  // namespace
