@@ -76,6 +76,11 @@ class clsIniFile {
         uint32_t first = 0;
         uint32_t end = 0;
     };
+    // A line that holds a key, and its section.
+    struct KeyEntry {
+        uint32_t section = 0;
+        uint32_t line = 0;
+    };
 
     FileStatus ReadWhole(const std::string& strFile);
     FileProblem ReadToEnd(int fd, std::size_t intExpected);
@@ -84,15 +89,14 @@ class clsIniFile {
     std::string_view LineText(const Line& line) const;
     std::string_view LineKey(uint32_t intLine) const;
     std::string_view SectionName(uint32_t intSection) const;
-    uint32_t SectionOf(uint32_t intLine) const;
-    // The slot of a table that holds the name, or the empty slot where it would go.
-    std::size_t SectionSlot(std::string_view strSection) const;
-    std::size_t KeySlot(uint32_t intSection, std::string_view strKey) const;
+    // The place in the sorted indexes where the name is, or where it would go.
+    std::vector<uint32_t>::const_iterator SectionPlace(std::string_view strSection) const;
+    std::vector<KeyEntry>::const_iterator KeyPlace(uint32_t intSection,
+                                                   std::string_view strKey) const;
     // The section or key line of that name; -1 when there is none.
     int64_t FindSection(std::string_view strSection) const;
     int64_t FindKey(uint32_t intSection, std::string_view strKey) const;
-    void AddSectionSlot(uint32_t intSection);
-    void AddKeySlot(uint32_t intSection, uint32_t intLine);
+    void SortIndexes();
     uint32_t SectionFor(std::string_view strSection);
     void AddLine(uint32_t intSection, std::string_view strText);
     uint32_t Append(std::string_view strText);
@@ -104,11 +108,11 @@ class clsIniFile {
     std::string strText;  // the file's bytes as read, then the texts of written lines
     std::vector<Line> lines;
     std::vector<Section> sections;  // the first holds the lines before any header
-    // Open-addressing tables of index + 1 (0: empty): sections by lower-case name, and key
-    // lines by section and lower-case name; the first of two equal names is the one found.
-    std::vector<uint32_t> sectionSlots;
-    std::vector<uint32_t> keySlots;
-    uint32_t intSectionCount = 0, intKeyCount = 0;
+    // The sections sorted by name without regard to case, and the key lines sorted by section
+    // and name the same way; equal names stay in file order, so the first is the one found.
+    // Sorting, unlike a hash table, costs the same for any names a file may hold.
+    std::vector<uint32_t> sectionIndex;
+    std::vector<KeyEntry> keyIndex;
 };
 
 // One key of one section: the value, or the default, as clsIniFile::read gives it.
