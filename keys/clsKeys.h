@@ -38,8 +38,9 @@ enum class Speed : uint8_t { Normal, Fast, VeryFast };
 // The status text of an angle mode: "RAD", nothing for degrees, "GRD".
 const char* AngleModeText(uint8_t intMode);
 
-// A file name as a save dialog gives it back: a name without any "." gets "." and the
-// extension ("mycard" becomes "mycard.crd"); any other name is taken as typed.
+// A file name as a save dialog gives it back: a bare name (the name without its folder)
+// without any "." gets "." and the extension ("old.cards/mycard" becomes
+// "old.cards/mycard.crd"); any other name is taken as typed.
 std::string WithDefaultExtension(const std::string& strFile, const std::string& strExtension);
 
 class clsKeys {

@@ -263,8 +263,9 @@ std::string FileBareName(std::string_view strFile) {
 }
 
 std::string FileExtension(std::string_view strFile) {
-    const std::size_t dot = strFile.rfind('.');
-    return Lower(dot == std::string_view::npos ? strFile : strFile.substr(dot + 1));
+    const std::string bare = FileBareName(strFile);
+    const std::size_t dot = bare.rfind('.');
+    return Lower(dot == std::string::npos ? bare : bare.substr(dot + 1));
 }
 
 bool CreateFolderFor(const std::string& strFile) {

@@ -156,8 +156,9 @@ bool FileExists(const std::string& strFile);
 std::string FolderOf(const std::string& strFile);
 // The name without its folder: "card.crd" for "/home/ann/card.crd".
 std::string FileBareName(std::string_view strFile);
-// The text after the last "." of the whole name, in lower case; the whole name when it holds
-// no ".". So "/home/ann/Card.CRD" gives "crd".
+// The text after the last "." of the bare name (the name without its folder), in lower case;
+// the whole bare name when it holds no ".". So "/home/ann/Card.CRD" gives "crd" and
+// "old.cards/mycard" gives "mycard".
 std::string FileExtension(std::string_view strFile);
 // Creates the file's folder and any missing folders above it (for a first save).
 bool CreateFolderFor(const std::string& strFile);

@@ -139,6 +139,11 @@ TEST_F(CommandLine, SaveWritesADataCardOrAProgramCard) {
     EXPECT_EQ(ReadIni(File("prog.crd"), "Program", "002", ""), "01");
     EXPECT_EQ(ReadIni(File("prog.crd"), "Program", "Labels", ""), "ADD");
     EXPECT_EQ(ReadIni(File("prog.crd"), "Registers", "R00", "-"), "-");
+    // A "." in a folder's name is no extension: the card gets its own.
+    std::filesystem::create_directory(File("old.cards"));
+    const CliResult dotted = RunCli({"--save", File("old.cards/data"), "07 33 04"});
+    EXPECT_EQ(dotted.intStatus, 0) << dotted.strErr;
+    EXPECT_EQ(ReadIni(File("old.cards/data.crd"), "Registers", "R04", ""), "7");
     const CliResult wrong = RunCli({"--save", File("data.txt")});
     EXPECT_EQ(wrong.strErr, "Error: Invalid file type.\n");
     EXPECT_FALSE(FileExists(File("data.txt")));

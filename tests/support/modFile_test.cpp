@@ -432,7 +432,10 @@ TEST(FileNames, ExtensionAndBareName) {
         {"/home/ann/card.crd", "crd", "card.crd"},
         {"Card.CRD", "crd", "Card.CRD"},
         {"my.card.Prg", "prg", "my.card.Prg"},
-        {"/tmp/x.y/card", "y/card", "card"},
+        // Only the bare name counts: a "." in a folder's name is no extension.
+        {"/tmp/x.y/card", "card", "card"},
+        {"old.cards/mycard.PRG", "prg", "mycard.PRG"},
+        {"./card", "card", "card"},
         {"card", "card", "card"},
         {"card.", "", "card."},
         {"", "", ""},
