@@ -104,6 +104,8 @@ bool frmOrvane::Start(const QString& strState, bool blnSingleCopy) {
 void frmOrvane::SaveState() {
     if (!blnStarted || strStateFile.isEmpty()) return;
     keystrokes.ShutDown(EncodedName(strStateFile));
+    // The save put a new file in place; while the window goes on running, it is held too.
+    lock.follow();
 }
 
 void frmOrvane::SideWindows(clsSideWindows* windows) {

@@ -238,9 +238,13 @@ TEST_F(CommandLine, ASecondProgramOnTheSameStateFileIsRefused) {
     ASSERT_EQ(::read(toParent[0], &held, 1), 1);
     ASSERT_EQ(held, 'y');
     const std::string strBytes = FileText(strState);
-    // The same file under another name is the same state file.
+    // The same file under another name, a symbolic link or a hard link is the same state file.
     const std::string strOtherName = folder.string() + "/./orvane.ini";
-    for (const std::string& strName : {strState, strOtherName}) {
+    std::filesystem::create_symlink(strState, File("link.ini"));
+    std::filesystem::create_directory(File("other"));
+    std::filesystem::create_hard_link(strState, File("other/hard.ini"));
+    for (const std::string& strName :
+         {strState, strOtherName, File("link.ini"), File("other/hard.ini")}) {
         const CliResult refused = RunCli({"--state", strName, "93"});
         EXPECT_EQ(refused.intStatus, 1);
         EXPECT_EQ(refused.strOut, "");

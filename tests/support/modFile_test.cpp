@@ -417,8 +417,8 @@ TEST_F(FileTest, OneLockPerStateFileWhateverItsName) {
     first.release();
     clsFileLock third;
     EXPECT_EQ(third.take(path), clsFileLock::Result::Taken);
-    // No lock file appears beside the state file.
-    EXPECT_EQ(Names(), std::vector<std::string>{"sub"});
+    // Only the hidden lock files appear beside the state files; no state file is made.
+    EXPECT_EQ(Names(), (std::vector<std::string>{".orvane.ini.lock", ".other.ini.lock", "sub"}));
 }
 
 // ---- Names and places ------------------------------------------------------------------
