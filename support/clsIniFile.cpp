@@ -77,6 +77,7 @@ FileStatus clsIniFile::load(const std::string& strFile) {
     parse({});
     blnLoaded = true;
     fileProblem = FileProblem::None;
+    intSystemError = 0;
     fileStatus = ReadWhole(strFile);
     return fileStatus;
 }
@@ -88,6 +89,7 @@ FileStatus clsIniFile::ReadWhole(const std::string& strFile) {
         if (errno == ENOENT || errno == ENOTDIR) return FileStatus::Missing;
         fileProblem =
             errno == EACCES || errno == EPERM ? FileProblem::Denied : FileProblem::ReadError;
+        intSystemError = errno;
         return FileStatus::Unreadable;
     }
     struct stat info;
@@ -113,7 +115,10 @@ FileProblem clsIniFile::ReadToEnd(int fd, std::size_t intExpected) {
         if (size == content.size()) content.resize(std::min(size * 2 + 4096, IniFileLimit + 1));
         const ssize_t got = ::read(fd, content.data() + size, content.size() - size);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return FileProblem::ReadError;
+        if (got < 0) {
+            intSystemError = errno;
+            return FileProblem::ReadError;
+        }
         if (got == 0) break;
         size += static_cast<std::size_t>(got);
         if (size > IniFileLimit) return FileProblem::TooLarge;
@@ -250,6 +255,20 @@ std::string clsIniFile::read(std::string_view strSection, std::string_view strKe
         return std::string(CutToValueLength(strDefault));
     }
     return std::string(CutToValueLength(ValueOf(LineText(lines[line]))));
+}
+
+std::vector<std::pair<std::string, std::string>> clsIniFile::entries(
+    std::string_view strSection) const {
+    std::vector<std::pair<std::string, std::string>> result;
+    const int64_t section = FindSection(strSection);
+    if (section < 0) return result;
+    const auto number = static_cast<uint32_t>(section);
+    for (uint32_t line = sections[number].first + 1; line < sections[number].end; ++line) {
+        const std::string_view key = LineKey(line);
+        if (key.empty() || FindKey(number, key) != line) continue;
+        result.emplace_back(key, ValueOf(LineText(lines[line])));
+    }
+    return result;
 }
 
 // ---- Writing ---------------------------------------------------------------------------

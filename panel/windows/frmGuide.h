@@ -15,8 +15,9 @@ class frmGuide : public QWidget {
   public:
     explicit frmGuide(QWidget* parent = nullptr);
 
-    // Shows a document; false when it cannot be read.
+    // Shows a document; false when it cannot be read, and then `error` tells why.
     bool Open(const QString& strFile);
+    const QString& error() const { return strError; }
     // What a click on a link does. True when the window followed it itself.
     bool Follow(const QUrl& link);
     // Whether the document shown has a heading with this anchor.
@@ -30,6 +31,7 @@ class frmGuide : public QWidget {
 
     QTextBrowser* txtGuide = nullptr;
     QUrl source;
+    QString strError;
 };
 
 }  // namespace orvane

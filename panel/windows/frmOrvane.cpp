@@ -108,6 +108,14 @@ void frmOrvane::SaveState() {
     lock.follow();
 }
 
+void frmOrvane::Escaped(const std::string& strWhat) {
+    // Not inside the handler that failed: the message box would run its own event loop there.
+    QTimer::singleShot(0, this, [this, strWhat] {
+        errorMessage("An error stopped the last action:\n" + strWhat);
+        SaveState();
+    });
+}
+
 void frmOrvane::SideWindows(clsSideWindows* windows) {
     side = windows;
     SideItems();
