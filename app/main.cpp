@@ -13,7 +13,9 @@
 #include "modString.h"
 #include "modWindowArguments.h"
 #include "orvaneVersion.h"
+#include "platform/clsApplication.h"
 #include "platform/modArguments.h"
+#include "platform/modDialogs.h"
 #include "platform/modPicture.h"
 #include "platform/modSignals.h"
 #include "windows/clsHelpMenu.h"
@@ -29,11 +31,6 @@ void Print(std::FILE* stream, const QString& strText) {
 // A file name as the terminal may show it: its control characters escaped.
 QString Shown(const QString& strFile) {
     return QString::fromLocal8Bit(orvane::StrEscapeControls(strFile.toLocal8Bit().toStdString()));
-}
-
-bool Readable(const QString& strFile) {
-    const QFileInfo info(strFile);
-    return info.isFile() && info.isReadable();
 }
 
 // Help and the version: printed, and true, when the arguments ask for them.
@@ -97,7 +94,7 @@ int main(int argc, char** argv) {
         qputenv("QT_SCALE_FACTOR", strZoom.toLatin1());
     }
 
-    QApplication app(argc, argv);
+    orvane::clsApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("orvane"));
     QApplication::setApplicationVersion(QString::fromLatin1(orvane::ProgramVersion));
     // The desktop entry's name, so that Wayland desktops find its icon.
@@ -109,14 +106,28 @@ int main(int argc, char** argv) {
     const std::optional<orvane::WindowArguments> parsed =
         orvane::ParseArguments(QApplication::arguments().mid(1), strError);
     if (!parsed) {
-        Print(stderr, QStringLiteral("orvane: ") + strError + "\n");
+        Print(stderr, QStringLiteral("orvane: ") + Shown(strError) + "\n");
         return 2;
     }
     const orvane::WindowArguments& args = *parsed;
     if (Answered(args)) return 0;
-    if (!args.strLoad.isEmpty() && !Readable(args.strLoad)) {
-        Print(stderr, QStringLiteral("orvane: cannot read ") + Shown(args.strLoad) + "\n");
-        return 2;
+    // A file to load that cannot be read, or a card given as the state file, stops the start
+    // before anything is read or written.
+    std::string strRefusal;
+    if (!args.strLoad.isEmpty()) {
+        const std::string strReason = orvane::WhyNotReadable(orvane::EncodedName(args.strLoad));
+        if (!strReason.empty()) {
+            strRefusal = "Cannot read " +
+                         orvane::StrEscapeControls(orvane::EncodedName(args.strLoad)) + ": " +
+                         strReason;
+        }
+    }
+    if (strRefusal.empty() && !args.strState.isEmpty()) {
+        strRefusal = orvane::NotAStateFile(orvane::EncodedName(args.strState));
+    }
+    if (!strRefusal.empty()) {
+        Print(stderr, QStringLiteral("orvane: ") + QString::fromLocal8Bit(strRefusal) + "\n");
+        return 1;
     }
 
     // The decimal separator follows the desktop's locale.
@@ -131,6 +142,8 @@ int main(int argc, char** argv) {
     if (!strState.isEmpty()) strState = QFileInfo(strState).absoluteFilePath();
 
     orvane::frmOrvane window;
+    // An exception that escapes a handler is told, and the memory saved; the window goes on.
+    app.onEscaped([&window](const std::string& strWhat) { window.Escaped(strWhat); });
     new orvane::clsPanelWindows(window);          // the stack, registers, Options and About windows
     new orvane::clsHelpMenu(window);              // the example programs and the guide
     if (args.dblZoom > 0) window.FixPanelSize();  // --zoom wins over the remembered size

@@ -18,6 +18,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -53,6 +54,16 @@ bool IsOwnFile(const clsIniFile& file);
 // the first `registers` registers. Every other card, and every prg or ini file, is a program
 // file.
 bool IsDataCard(const std::string& strFile, const clsIniFile& file, int16_t registers);
+
+// Whether `backup` writes the key into a state file's Machine section itself (Simulator, On,
+// Prgm, Continuous, Formatted, Insert), in any letter case.
+bool IsMachineKey(std::string_view strKey);
+
+// Why a file cannot be the state file that a program is told to use, or nothing when it can:
+// a card, a program file, a name that does not end in .ini, or a file of another program is
+// refused and left as it is. A missing file (a new state file) is fine, and so is one that
+// cannot be read, which the first save moves aside.
+std::string NotAStateFile(const std::string& strFile);
 
 // The register number that an indirect (i) register key addresses, and the two values that
 // the dispatcher checks against `registers` before it calls the operation (see

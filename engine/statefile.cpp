@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -68,8 +69,8 @@ int16_t ReadInteger(const clsIniFile& file, const char* strSection, const char* 
 }
 
 // Why a file could not be read, as a message tells it under the file's name.
-const char* ProblemText(FileProblem problem) {
-    switch (problem) {
+std::string ProblemText(const clsIniFile& file) {
+    switch (file.problem()) {
         case FileProblem::Denied:
             return "Permission denied.";
         case FileProblem::TooLarge:
@@ -77,7 +78,8 @@ const char* ProblemText(FileProblem problem) {
         case FileProblem::NotAFile:
             return "It is not a file.";
         default:
-            return "The file could not be read.";
+            return file.systemError() != 0 ? SystemReason(file.systemError())
+                                           : "The file could not be read.";
     }
 }
 
@@ -193,6 +195,25 @@ bool IsDataCard(const std::string& strFile, const clsIniFile& file, int16_t regi
     return FileExtension(strFile) == "crd" && HoldsRegisters(file, registers);
 }
 
+std::string NotAStateFile(const std::string& strFile) {
+    const std::string strName = StrEscapeControls(strFile);
+    const std::string kind = FileExtension(strFile);
+    if (kind == "crd" || kind == "prg") {
+        return strName + " is a card or program file, not a state file; it is left as it is.";
+    }
+    if (kind != "ini") {
+        return strName +
+               " is not a state file (a state file's name ends in .ini); it is left "
+               "as it is.";
+    }
+    clsIniFile file;
+    // Missing: a new state file. Unreadable: kept aside at the first save, never written over.
+    if (file.load(strFile) != FileStatus::Read || IsOwnFile(file)) return {};
+    return strName +
+           " was not written by this calculator, so it is not used as a state file; "
+           "it is left as it is.";
+}
+
 // ---- Writing ---------------------------------------------------------------------------
 
 bool clsOrvane::backup(std::string& strFile, const FileKeys& programKeys,
@@ -205,15 +226,16 @@ bool clsOrvane::backup(std::string& strFile, const FileKeys& programKeys,
     bool failed = true;
     if (!IsFileKind(kind)) {
         Tell("Invalid program or file type.");
-    } else if (kind == "ini" && KeepUnreadable(strFile)) {
-        // Nothing is written over a state file that could not be read.
+    } else if (KeepUnreadable(strFile)) {
+        // Nothing is written over a state file that could not be read, under any name.
     } else {
         // The per-user folder of the state file may not exist before the first save.
         if (stateFile) CreateFolderFor(strFile);
         failed = !ReplaceFile(strFile, BackupText(kind, programKeys, machineKeys));
         if (failed) {
+            const int cause = errno;
             Tell("Cannot write to " + StrEscapeControls(FileBareName(strFile)) +
-                 "\nIt may be write protected.");
+                 "\nIt may be write protected.\n" + SystemReason(cause));
         }
     }
     EndOperation();
@@ -225,21 +247,25 @@ bool clsOrvane::backup(std::string& strFile, const FileKeys& programKeys,
 // there: it is moved aside to NAME.unreadable first, and when that name is taken (by an
 // earlier one, which is never replaced) nothing is written at all.
 bool clsOrvane::KeepUnreadable(const std::string& strFile) {
-    if (strUnreadableState.empty() || strFile != strUnreadableState) return false;
+    // By the file, not its name: "./orvane.ini" or a link to it is the same state file.
+    if (strUnreadableState.empty() || !SameFile(strFile, strUnreadableState)) return false;
+    const std::string strKept = strUnreadableState;
     struct stat info;
-    if (::lstat(strFile.c_str(), &info) != 0) {
+    if (::lstat(strKept.c_str(), &info) != 0) {
         strUnreadableState.clear();  // gone meanwhile: nothing left to keep
         return false;
     }
-    const std::string strName = StrEscapeControls(FileBareName(strFile));
-    if (MoveAside(strFile, strFile + ".unreadable")) {
+    const std::string strName = StrEscapeControls(FileBareName(strKept));
+    if (MoveAside(strKept, strKept + ".unreadable")) {
         strUnreadableState.clear();
         Tell(strName + " could not be read and has been kept as \n" + strName +
              ".unreadable; the memory is saved in a new " + strName + ".");
         return false;
     }
-    Tell(strName + " could not be read and is kept as it is \n(" + strName +
-         ".unreadable exists already); the memory was not saved.");
+    const std::string strCause = errno == EEXIST ? strName + ".unreadable exists already"
+                                                 : "it could not be moved: " + SystemReason(errno);
+    Tell(strName + " could not be read and is kept as it is \n(" + strCause +
+         "); the memory was not saved.");
     return true;
 }
 
@@ -260,6 +286,13 @@ std::string clsOrvane::BackupText(const std::string& strKind, const FileKeys& pr
     for (const auto& [key, value] : programKeys)
         file.write("Program", key, value);
     return file.text();
+}
+
+bool IsMachineKey(std::string_view strKey) {
+    for (const char* name : {"Simulator", "On", "Prgm", "Continuous", "Formatted", "Insert"}) {
+        if (StrEqualNoCase(strKey, name)) return true;
+    }
+    return false;
 }
 
 void clsOrvane::WriteMachine(clsIniFile& file, const FileKeys& machineKeys) const {
@@ -317,7 +350,7 @@ std::string clsOrvane::StateFileName() const {
 }
 
 bool clsOrvane::IsStateFile(const std::string& strFile) const {
-    return strFile == StateFileName();
+    return SameFile(strFile, StateFileName());
 }
 
 // True, with the reason told, when the file cannot be read or was not written by this
@@ -325,7 +358,7 @@ bool clsOrvane::IsStateFile(const std::string& strFile) const {
 bool clsOrvane::Refused(const std::string& strFile, const clsIniFile& file) const {
     const std::string strName = StrEscapeControls(FileBareName(strFile));
     if (file.status() == FileStatus::Unreadable) {
-        Tell("Cannot read " + strName + "\n" + ProblemText(file.problem()));
+        Tell("Cannot read " + strName + "\n" + ProblemText(file));
         return true;
     }
     if (!IsOwnFile(file)) {

@@ -30,7 +30,8 @@ int Position(int16_t intLabel) {
 }  // namespace
 
 std::string WithDefaultExtension(const std::string& strFile, const std::string& strExtension) {
-    if (strFile.empty() || strFile.find('.') != std::string::npos) return strFile;
+    // A "." in a folder's name is no extension: only the bare name counts.
+    if (strFile.empty() || FileBareName(strFile).find('.') != std::string::npos) return strFile;
     return strFile + "." + strExtension;
 }
 

@@ -32,14 +32,18 @@ namespace orvane {
 
 class clsIniFile;
 
+// The state file's Machine key of the trace option.
+inline constexpr const char* TraceKey = "Trace";
+
 // The runner's speed settings (step delay and pause length).
 enum class Speed : uint8_t { Normal, Fast, VeryFast };
 
 // The status text of an angle mode: "RAD", nothing for degrees, "GRD".
 const char* AngleModeText(uint8_t intMode);
 
-// A file name as a save dialog gives it back: a name without any "." gets "." and the
-// extension ("mycard" becomes "mycard.crd"); any other name is taken as typed.
+// A file name as a save dialog gives it back: a bare name (the name without its folder)
+// without any "." gets "." and the extension ("old.cards/mycard" becomes
+// "old.cards/mycard.crd"); any other name is taken as typed.
 std::string WithDefaultExtension(const std::string& strFile, const std::string& strExtension);
 
 class clsKeys {
@@ -202,9 +206,12 @@ class clsKeys {
     clsOrvane::FileKeys TraceOption() const;
 
     // Settings of the window (settings.cpp): read at Start, the changed ones written by
-    // ShutDown.
+    // ShutDown. The Machine keys of the state file that neither the engine nor this program
+    // owns (those of another program on the same file, or of a later version) are kept as they
+    // were read and written back unchanged.
     void ReadSettings(const clsIniFile& document);
     clsOrvane::FileKeys ChangedSettings() const;
+    bool Owned(const std::string& strKey) const;
 
     // Storage, flag and display-format codes (storage.cpp).
     void CallRegister(RegisterOp regop, int16_t intRegister);
@@ -277,6 +284,7 @@ class clsKeys {
         std::string strKey, strDefault, strValue;
     };
     std::vector<Setting> settings;
+    clsOrvane::FileKeys keptKeys;
     int16_t intLastKey = 0;
     int16_t intSwitchKey = 0;  // the PC key of a switch, while it is held
 

@@ -2,13 +2,13 @@
 // program card.
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <vector>
 
 #include "clsKeys.h"
 #include "clsOrvane.h"
 #include "modExamples.h"
+#include "modFile.h"
 #include "modListing.h"
 #include "modString.h"
 
@@ -16,8 +16,8 @@ namespace orvane {
 
 namespace {
 
-// A listing's header is a few lines; no more than this much is read for the menu.
-constexpr std::size_t HeaderLimit = 64 * 1024;
+// A file larger than a listing may be is no example program.
+constexpr std::size_t HeaderLimit = 1024 * 1024;
 
 // The strip position of a label letter (A to E lower line, a to e upper line), or -1.
 int Position(char c, bool& blnUpper) {
@@ -74,10 +74,9 @@ std::vector<ExampleProgram> ExamplePrograms(const std::string& strFolder) {
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(strFolder, error)) {
         if (entry.path().extension() != ".txt" || !entry.is_regular_file(error)) continue;
-        std::ifstream file(entry.path(), std::ios::binary);
-        std::string strText(HeaderLimit, '\0');
-        file.read(strText.data(), static_cast<std::streamsize>(strText.size()));
-        strText.resize(static_cast<std::size_t>(file.gcount()));
+        // One that cannot be read is listed by its file name; loading it tells why.
+        std::string strText, strReason;
+        ReadWholeFile(entry.path().string(), HeaderLimit, strText, strReason);
         programs.push_back(ReadExampleHeader(entry.path().string(), strText));
     }
     std::sort(programs.begin(), programs.end(),

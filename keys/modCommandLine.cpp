@@ -2,14 +2,14 @@
 #include "modCommandLine.h"
 
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <exception>
 #include <ostream>
 
 #include "clsFileLock.h"
 #include "clsKeys.h"
 #include "clsOrvane.h"
 #include "clsVirtualHost.h"
+#include "modFile.h"
 #include "modListing.h"
 #include "modNumber.h"
 #include "modString.h"
@@ -17,13 +17,6 @@
 namespace orvane {
 
 namespace {
-
-bool Readable(const std::string& strFile) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(strFile, error)) return false;
-    std::ifstream file(strFile, std::ios::binary);
-    return file.good();
-}
 
 // A message box's text on one line: its leading blank line gone, line breaks as blanks.
 std::string OneLine(std::string strMessage) {
@@ -85,6 +78,18 @@ bool Import(clsKeys& keys, const std::string& strImport, std::ostream& err) {
     return true;
 }
 
+// What must hold before anything is read or written: a file to load that can be read, and a
+// state file that is one. Nothing, or the message.
+std::string Refusal(const HeadlessRun& options) {
+    if (options.blnLoad) {
+        const std::string strReason = WhyNotReadable(options.strLoad);
+        if (!strReason.empty()) {
+            return "Cannot read " + StrEscapeControls(options.strLoad) + ": " + strReason;
+        }
+    }
+    return options.blnState ? NotAStateFile(options.strState) : std::string();
+}
+
 // The keys in turn, until --max-steps stops a run: the keys after it would act on a program
 // stopped halfway.
 void ClickKeys(clsKeys& keys, const HeadlessRun& options, std::ostream& err) {
@@ -98,12 +103,40 @@ void ClickKeys(clsKeys& keys, const HeadlessRun& options, std::ostream& err) {
     }
 }
 
+// The run between the start and the state file's write: the file loaded or imported, the
+// keys, the save, and what is printed. False when the listing did not read.
+bool RunKeys(clsKeys& keys, const HeadlessRun& options, std::ostream& out, std::ostream& err) {
+    if (options.blnLoad) {
+        // The panel menu's Load command, the file as if chosen in its dialog.
+        keys.OpenFile(options.strLoad);
+    }
+    if (!options.strImport.empty() && !Import(keys, options.strImport, err)) return false;
+    ClickKeys(keys, options, err);
+
+    clsOrvane& engine = keys.engine();
+    const std::string strDisplay = keys.text();
+    if (options.blnSave) {
+        if (engine.run()) {
+            keys.WriteData(options.strSave);
+        } else {
+            keys.SaveFile(options.strSave);
+        }
+    }
+    out << strDisplay << '\n';
+    if (options.blnDump) Dump(keys, out);
+    if (options.blnList) out << ProgramListing(engine);
+    out.flush();
+    return true;
+}
+
 }  // namespace
 
 int RunHeadless(const HeadlessRun& options, std::ostream& out, std::ostream& err) {
-    // A file that cannot be read stops the run before anything is read or written.
-    if (options.blnLoad && !Readable(options.strLoad)) {
-        err << "orvane-cli: cannot read " << StrEscapeControls(options.strLoad) << "\n";
+    // A file that cannot be read, or a card given as the state file, stops the run before
+    // anything is read or written.
+    const std::string strRefusal = Refusal(options);
+    if (!strRefusal.empty()) {
+        err << "orvane-cli: " << strRefusal << "\n";
         return 1;
     }
     // One writer per state file: the window or another orvane-cli on it makes this one stop
@@ -139,29 +172,23 @@ int RunHeadless(const HeadlessRun& options, std::ostream& out, std::ostream& err
         keys.tape().onLine = [&out](const std::string& strLine) { out << strLine << '\n'; };
     }
     if (options.blnState) engine.stateFile(options.strState);
+    // A new state file starts as the window's does: with continuous memory on, so that the
+    // next run finds the memory this one leaves.
+    const bool blnNewState = options.blnState && !FileExists(options.strState);
     keys.Start(options.blnState ? options.strState : std::string());
+    if (blnNewState) engine.continuous(true);
 
-    if (options.blnLoad) {
-        // The panel menu's Load command, the file as if chosen in its dialog.
-        keys.OpenFile(options.strLoad);
-    }
     // A listing that does not read stops the run: nothing has run or been saved.
-    if (!options.strImport.empty() && !Import(keys, options.strImport, err)) return 1;
-    ClickKeys(keys, options, err);
-
-    const std::string strDisplay = keys.text();
-    if (options.blnSave) {
-        if (engine.run()) {
-            keys.WriteData(options.strSave);
-        } else {
-            keys.SaveFile(options.strSave);
-        }
+    bool blnImported = true;
+    try {
+        blnImported = RunKeys(keys, options, out, err);
+    } catch (const std::exception& error) {
+        // Whatever went wrong (a failing standard output, say), the memory is still saved.
+        err << "orvane-cli: " << StrEscapeControls(error.what()) << "\n";
+        blnFailed = true;
     }
-    out << strDisplay << '\n';
-    if (options.blnDump) Dump(keys, out);
-    if (options.blnList) out << ProgramListing(engine);
+    if (!blnImported) return 1;
     if (options.blnState) keys.ShutDown(options.strState);
-    out.flush();
     if (blnFailed) return 1;
     return keys.limited() ? 3 : 0;
 }

@@ -33,8 +33,10 @@ struct HeadlessRun {
 
 // Carries the run out, writing the display and the dump to `out` and messages to `err`.
 // Returns the exit status: 0 when everything asked for worked, 1 when a load, import, save or
-// state write failed or was refused (or the state file is in use), 3 when the step limit
-// stopped a run.
+// state write failed or was refused (or the state file is in use, or is a card or another
+// program's file), or when an exception ended the run (the state file is written all the
+// same), 3 when the step limit stopped a run. A state file it makes starts with continuous
+// memory on, as the window's does.
 int RunHeadless(const HeadlessRun& options, std::ostream& out, std::ostream& err);
 
 }  // namespace orvane

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <unordered_map>
 #include <utility>
@@ -540,20 +538,9 @@ bool ImportListing(clsOrvane& engine, std::string_view strText, std::string& str
 }
 
 bool ImportListingFile(clsOrvane& engine, const std::string& strFile, std::string& strError) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(strFile, error)) {
-        strError = "cannot read " + strFile;
-        return false;
-    }
-    const std::uintmax_t size = std::filesystem::file_size(strFile, error);
-    if (error || size > ListingFileLimit) {
-        strError = error ? "cannot read " + strFile : strFile + " is too large for a listing";
-        return false;
-    }
-    std::ifstream file(strFile, std::ios::binary);
-    std::string strText{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (file.bad() || !file.is_open()) {
-        strError = "cannot read " + strFile;
+    std::string strText, strReason;
+    if (!ReadWholeFile(strFile, ListingFileLimit, strText, strReason)) {
+        strError = "Cannot read " + strFile + ": " + strReason;
         return false;
     }
     return ImportListing(engine, strText, strError);

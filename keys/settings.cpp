@@ -4,6 +4,7 @@
 #include "clsKeys.h"
 #include "clsOrvane.h"
 #include "modFile.h"
+#include "modString.h"
 
 namespace orvane {
 
@@ -38,10 +39,23 @@ void clsKeys::setting(const std::string& strKey, const std::string& strValue) {
 }
 
 void clsKeys::ReadSettings(const clsIniFile& document) {
+    keptKeys.clear();
     // Only from a file that the machine read too: a missing or foreign one leaves them alone.
     if (!IsOwnFile(document)) return;
     for (Setting& item : settings)
         item.strValue = document.read("Machine", item.strKey, item.strDefault);
+    for (auto& entry : document.entries("Machine")) {
+        if (!Owned(entry.first)) keptKeys.push_back(std::move(entry));
+    }
+}
+
+// The keys this program writes, or leaves out on purpose (a setting at its default, the
+// trace option while off).
+bool clsKeys::Owned(const std::string& strKey) const {
+    return IsMachineKey(strKey) || StrEqualNoCase(strKey, TraceKey) ||
+           std::any_of(settings.begin(), settings.end(), [&strKey](const Setting& item) {
+               return StrEqualNoCase(item.strKey, strKey);
+           });
 }
 
 clsOrvane::FileKeys clsKeys::ChangedSettings() const {
@@ -49,6 +63,8 @@ clsOrvane::FileKeys clsKeys::ChangedSettings() const {
     for (const Setting& item : settings) {
         if (item.strValue != item.strDefault) changed.emplace_back(item.strKey, item.strValue);
     }
+    // After them, unchanged, the keys of others.
+    changed.insert(changed.end(), keptKeys.begin(), keptKeys.end());
     return changed;
 }
 

@@ -1,5 +1,6 @@
 // The trace tape's lines and the ring that keeps the newest of them.
 #include <algorithm>
+#include <cerrno>
 
 #include "clsTape.h"
 #include "modFile.h"
@@ -158,7 +159,9 @@ void clsTape::Written(const std::string& strLine) {
 bool SaveTapeFile(const clsTape& tape, const std::string& strFile, std::string& strError) {
     if (ReplaceFile(strFile, tape.Text())) return true;
     // The window shows the message and escapes what the name may hold.
-    strError = "Cannot write to " + FileBareName(strFile) + "\nIt may be write protected.";
+    const int cause = errno;
+    strError = "Cannot write to " + FileBareName(strFile) + "\nIt may be write protected.\n" +
+               SystemReason(cause);
     return false;
 }
 

@@ -13,8 +13,6 @@ namespace orvane {
 
 namespace {
 
-constexpr const char* TraceKey = "Trace";
-
 // "True" in any letter case, or a whole number other than 0, as the state file's other
 // switches are read.
 bool IsTrue(std::string strValue) {

@@ -1,6 +1,7 @@
 // The INI document (see modFile.h): the whole file held once as its bytes, its lines as
-// offsets into them, and hash tables from section and key names to lines, so that a load is
-// one read and one pass over the bytes and a document takes a few times its file's size.
+// offsets into them, and sorted indexes from section and key names to lines, so that a load
+// is one read, one pass over the bytes and one sort, whatever names the file holds, and a
+// document takes a few times its file's size.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,14 +24,15 @@ std::string_view TrimBlanks(std::string_view text) {
     return StrTrimmed(text, " \t");
 }
 
-// FNV-1a of the name in lower case, started from `seed`.
-uint64_t NameHash(std::string_view name, uint64_t seed) {
-    uint64_t hash = 0xcbf29ce484222325ULL ^ (seed * 0x9E3779B97F4A7C15ULL);
-    for (char c : name) {
-        hash ^= static_cast<unsigned char>(AsciiLower(c));
-        hash *= 0x100000001b3ULL;
+// The order of two names without regard to ASCII letter case: <0, 0 or >0.
+int CompareNoCase(std::string_view a, std::string_view b) {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        const auto x = static_cast<unsigned char>(AsciiLower(a[i]));
+        const auto y = static_cast<unsigned char>(AsciiLower(b[i]));
+        if (x != y) return x < y ? -1 : 1;
     }
-    return hash;
+    return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
 }
 
 bool HasLineBreak(std::string_view text) {
@@ -63,12 +65,6 @@ std::string_view ValueOf(std::string_view line) {
     return TrimBlanks(line.substr(line.find('=') + 1));
 }
 
-// Whether a table must grow before one more entry, to stay at most half full; the caller grows
-// it and puts the entries back.
-bool NeedsGrowth(const std::vector<uint32_t>& slots, uint32_t count) {
-    return (static_cast<std::size_t>(count) + 1) * 2 > slots.size();
-}
-
 }  // namespace
 
 // ---- Reading ---------------------------------------------------------------------------
@@ -81,6 +77,7 @@ FileStatus clsIniFile::load(const std::string& strFile) {
     parse({});
     blnLoaded = true;
     fileProblem = FileProblem::None;
+    intSystemError = 0;
     fileStatus = ReadWhole(strFile);
     return fileStatus;
 }
@@ -92,6 +89,7 @@ FileStatus clsIniFile::ReadWhole(const std::string& strFile) {
         if (errno == ENOENT || errno == ENOTDIR) return FileStatus::Missing;
         fileProblem =
             errno == EACCES || errno == EPERM ? FileProblem::Denied : FileProblem::ReadError;
+        intSystemError = errno;
         return FileStatus::Unreadable;
     }
     struct stat info;
@@ -117,7 +115,10 @@ FileProblem clsIniFile::ReadToEnd(int fd, std::size_t intExpected) {
         if (size == content.size()) content.resize(std::min(size * 2 + 4096, IniFileLimit + 1));
         const ssize_t got = ::read(fd, content.data() + size, content.size() - size);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return FileProblem::ReadError;
+        if (got < 0) {
+            intSystemError = errno;
+            return FileProblem::ReadError;
+        }
         if (got == 0) break;
         size += static_cast<std::size_t>(got);
         if (size > IniFileLimit) return FileProblem::TooLarge;
@@ -138,9 +139,8 @@ void clsIniFile::Index() {
     strPrefix.clear();
     lines.clear();
     sections.assign(1, Section{});
-    sectionSlots.assign(16, 0);
-    keySlots.assign(16, 0);
-    intSectionCount = intKeyCount = 0;
+    sectionIndex.clear();
+    keyIndex.clear();
     std::size_t pos = 0;
     if (std::string_view(strText).substr(0, 3) == "\xEF\xBB\xBF") {
         strPrefix = strText.substr(0, 3);
@@ -156,15 +156,29 @@ void clsIniFile::Index() {
         if (HeaderName(LineText(line), name)) {
             sections.back().end = number;
             sections.push_back(Section{number, number + 1});
-            AddSectionSlot(static_cast<uint32_t>(sections.size() - 1));
+            sectionIndex.push_back(static_cast<uint32_t>(sections.size() - 1));
             continue;
         }
         sections.back().end = number + 1;
         // The lines before the first section hold no key anyone can ask for.
         if (sections.size() > 1 && !KeyName(LineText(line)).empty()) {
-            AddKeySlot(static_cast<uint32_t>(sections.size() - 1), number);
+            keyIndex.push_back(KeyEntry{static_cast<uint32_t>(sections.size() - 1), number});
         }
     }
+    SortIndexes();
+}
+
+void clsIniFile::SortIndexes() {
+    // Equal names keep their order in the file through the number that follows the name.
+    std::sort(sectionIndex.begin(), sectionIndex.end(), [this](uint32_t a, uint32_t b) {
+        const int order = CompareNoCase(SectionName(a), SectionName(b));
+        return order != 0 ? order < 0 : a < b;
+    });
+    std::sort(keyIndex.begin(), keyIndex.end(), [this](const KeyEntry& a, const KeyEntry& b) {
+        if (a.section != b.section) return a.section < b.section;
+        const int order = CompareNoCase(LineKey(a.line), LineKey(b.line));
+        return order != 0 ? order < 0 : a.line < b.line;
+    });
 }
 
 clsIniFile::Line clsIniFile::NextLine(std::string_view text, std::size_t& pos) {
@@ -199,69 +213,35 @@ std::string_view clsIniFile::SectionName(uint32_t intSection) const {
     return name;
 }
 
-uint32_t clsIniFile::SectionOf(uint32_t intLine) const {
-    // The last section that starts at or before the line; the first one starts at 0.
-    const auto after = std::upper_bound(
-        sections.begin() + 1, sections.end(), intLine,
-        [](uint32_t line, const Section& section) { return line < section.first; });
-    return static_cast<uint32_t>(after - sections.begin() - 1);
+std::vector<uint32_t>::const_iterator clsIniFile::SectionPlace(std::string_view strSection) const {
+    return std::lower_bound(sectionIndex.begin(), sectionIndex.end(), strSection,
+                            [this](uint32_t section, std::string_view name) {
+                                return CompareNoCase(SectionName(section), name) < 0;
+                            });
 }
 
-void clsIniFile::AddSectionSlot(uint32_t intSection) {
-    if (NeedsGrowth(sectionSlots, intSectionCount)) {
-        std::vector<uint32_t> old(sectionSlots.size() * 2, 0);
-        old.swap(sectionSlots);
-        intSectionCount = 0;
-        for (uint32_t entry : old) {
-            if (entry != 0) AddSectionSlot(entry - 1);
-        }
-    }
-    uint32_t& entry = sectionSlots[SectionSlot(SectionName(intSection))];
-    if (entry != 0) return;  // the first wins
-    entry = intSection + 1;
-    ++intSectionCount;
-}
-
-void clsIniFile::AddKeySlot(uint32_t intSection, uint32_t intLine) {
-    if (NeedsGrowth(keySlots, intKeyCount)) {
-        std::vector<uint32_t> old(keySlots.size() * 2, 0);
-        old.swap(keySlots);
-        intKeyCount = 0;
-        for (uint32_t entry : old) {
-            if (entry != 0) AddKeySlot(SectionOf(entry - 1), entry - 1);
-        }
-    }
-    uint32_t& entry = keySlots[KeySlot(intSection, LineKey(intLine))];
-    if (entry != 0) return;  // the first wins
-    entry = intLine + 1;
-    ++intKeyCount;
-}
-
-std::size_t clsIniFile::SectionSlot(std::string_view strSection) const {
-    const std::size_t mask = sectionSlots.size() - 1;
-    for (std::size_t slot = NameHash(strSection, 0) & mask;; slot = (slot + 1) & mask) {
-        const uint32_t entry = sectionSlots[slot];
-        if (entry == 0 || StrEqualNoCase(SectionName(entry - 1), strSection)) return slot;
-    }
-}
-
-std::size_t clsIniFile::KeySlot(uint32_t intSection, std::string_view strKey) const {
-    const std::size_t mask = keySlots.size() - 1;
-    for (std::size_t slot = NameHash(strKey, intSection + 1) & mask;; slot = (slot + 1) & mask) {
-        const uint32_t entry = keySlots[slot];
-        if (entry == 0 ||
-            (StrEqualNoCase(LineKey(entry - 1), strKey) && SectionOf(entry - 1) == intSection)) {
-            return slot;
-        }
-    }
+std::vector<clsIniFile::KeyEntry>::const_iterator clsIniFile::KeyPlace(
+    uint32_t intSection, std::string_view strKey) const {
+    return std::lower_bound(keyIndex.begin(), keyIndex.end(), strKey,
+                            [this, intSection](const KeyEntry& entry, std::string_view name) {
+                                if (entry.section != intSection) return entry.section < intSection;
+                                return CompareNoCase(LineKey(entry.line), name) < 0;
+                            });
 }
 
 int64_t clsIniFile::FindSection(std::string_view strSection) const {
-    return static_cast<int64_t>(sectionSlots[SectionSlot(strSection)]) - 1;
+    const auto place = SectionPlace(strSection);
+    if (place == sectionIndex.end() || !StrEqualNoCase(SectionName(*place), strSection)) return -1;
+    return *place;
 }
 
 int64_t clsIniFile::FindKey(uint32_t intSection, std::string_view strKey) const {
-    return static_cast<int64_t>(keySlots[KeySlot(intSection, strKey)]) - 1;
+    const auto place = KeyPlace(intSection, strKey);
+    if (place == keyIndex.end() || place->section != intSection ||
+        !StrEqualNoCase(LineKey(place->line), strKey)) {
+        return -1;
+    }
+    return place->line;
 }
 
 std::string clsIniFile::read(std::string_view strSection, std::string_view strKey,
@@ -275,6 +255,20 @@ std::string clsIniFile::read(std::string_view strSection, std::string_view strKe
         return std::string(CutToValueLength(strDefault));
     }
     return std::string(CutToValueLength(ValueOf(LineText(lines[line]))));
+}
+
+std::vector<std::pair<std::string, std::string>> clsIniFile::entries(
+    std::string_view strSection) const {
+    std::vector<std::pair<std::string, std::string>> result;
+    const int64_t section = FindSection(strSection);
+    if (section < 0) return result;
+    const auto number = static_cast<uint32_t>(section);
+    for (uint32_t line = sections[number].first + 1; line < sections[number].end; ++line) {
+        const std::string_view key = LineKey(line);
+        if (key.empty() || FindKey(number, key) != line) continue;
+        result.emplace_back(key, ValueOf(LineText(lines[line])));
+    }
+    return result;
 }
 
 // ---- Writing ---------------------------------------------------------------------------
@@ -298,7 +292,8 @@ uint32_t clsIniFile::SectionFor(std::string_view strSection) {
     lines.push_back(Line{Append(header), static_cast<uint32_t>(header.size()), CrLf});
     sections.push_back(Section{number, number + 1});
     const auto index = static_cast<uint32_t>(sections.size() - 1);
-    AddSectionSlot(index);
+    // A new section has no name of the same text before it (FindSection found none).
+    sectionIndex.insert(SectionPlace(strSection), index);
     return index;
 }
 
@@ -311,9 +306,10 @@ void clsIniFile::AddLine(uint32_t intSection, std::string_view strLine) {
     if (lines[at - 1].ending == 0) lines[at - 1].ending = CrLf;
     const Line line{Append(strLine), static_cast<uint32_t>(strLine.size()), CrLf};
     if (at < lines.size()) {
-        // Every line from `at` on moves down by one: the sections and tables follow.
-        for (uint32_t& entry : keySlots) {
-            if (entry > at) ++entry;
+        // Every line from `at` on moves down by one: the sections and the index follow, and
+        // the index stays in order, since all its lines keep their order.
+        for (KeyEntry& entry : keyIndex) {
+            if (entry.line >= at) ++entry.line;
         }
         for (std::size_t s = intSection + 1; s < sections.size(); ++s) {
             ++sections[s].first;
@@ -322,7 +318,8 @@ void clsIniFile::AddLine(uint32_t intSection, std::string_view strLine) {
     }
     lines.insert(lines.begin() + at, line);
     ++sections[intSection].end;
-    AddKeySlot(intSection, at);
+    // The section had no key of this name (FindKey found none), so the place is its own.
+    keyIndex.insert(KeyPlace(intSection, LineKey(at)), KeyEntry{intSection, at});
 }
 
 bool clsIniFile::write(std::string_view strSection, std::string_view strKey,

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 
 #include "modString.h"
@@ -28,10 +29,24 @@ constexpr std::size_t TemporaryRandom = 6;
 
 // False when a test's hook makes this step fail.
 bool StepAllowed(SaveStep step) {
-    if (gSaveStepHook == nullptr || gSaveStepHook(step)) return true;
-    errno = EIO;
+    if (gSaveStepHook == nullptr) return true;
+    errno = 0;
+    if (gSaveStepHook(step)) return true;
+    if (errno == 0) errno = EIO;
     return false;
 }
+
+// Keeps errno through the clean-up after a failure, so that the caller learns the first cause.
+class SavedErrno {
+  public:
+    SavedErrno() : intError(errno) {}
+    ~SavedErrno() { errno = intError; }
+    SavedErrno(const SavedErrno&) = delete;
+    SavedErrno& operator=(const SavedErrno&) = delete;
+
+  private:
+    int intError;
+};
 
 int SystemRename(const char* from, const char* to) {
     return std::rename(from, to);
@@ -89,6 +104,7 @@ int CreateTemporary(const std::string& strFolder, mode_t mode, bool blnExactMode
         // The creation mask may have narrowed the mode; the old file's mode is put back
         // before a byte is written, so the copy is never more open than the old file.
         if (blnExactMode && ::fchmod(fd, mode) != 0) {
+            const SavedErrno cause;
             ::unlink(path.c_str());
             ::close(fd);
             return -1;
@@ -215,7 +231,11 @@ bool ReplaceFile(const std::string& strFile, std::string_view content) {
     if (!exists && errno != ENOENT) return false;
     // The old file must be one we may change: replacing it by rename would otherwise get
     // round its write protection.
-    if (exists && (!S_ISREG(old.st_mode) || ::access(target.c_str(), W_OK) != 0)) return false;
+    if (exists && !S_ISREG(old.st_mode)) {
+        errno = S_ISDIR(old.st_mode) ? EISDIR : EINVAL;
+        return false;
+    }
+    if (exists && ::access(target.c_str(), W_OK) != 0) return false;
 
     const std::string folder = FolderOf(target);
     RemoveStaleTemporaries(folder);
@@ -227,10 +247,15 @@ bool ReplaceFile(const std::string& strFile, std::string_view content) {
     // The lock is held until the temporary file has its final name.
     const bool ok = WriteAll(fd, content) && SyncFile(fd) && StepAllowed(SaveStep::Rename) &&
                     rename(temporary.c_str(), target.c_str()) == 0;
-    if (!ok) ::unlink(temporary.c_str());
+    if (!ok) {
+        const SavedErrno cause;
+        ::unlink(temporary.c_str());
+        ::close(fd);
+        return false;
+    }
     ::close(fd);
-    if (ok) SyncFolder(folder);
-    return ok;
+    SyncFolder(folder);
+    return true;
 }
 
 bool MoveAside(const std::string& strFile, const std::string& strNewName) {
@@ -241,6 +266,7 @@ bool MoveAside(const std::string& strFile, const std::string& strNewName) {
     if (errno != EINVAL && errno != ENOSYS) return false;
     // A file system without the no-replace rename: a second name, then the old one goes.
     if (::link(strFile.c_str(), strNewName.c_str()) != 0) return false;
+    const SavedErrno kept;
     ::unlink(strFile.c_str());
     return true;
 }
@@ -248,6 +274,90 @@ bool MoveAside(const std::string& strFile, const std::string& strNewName) {
 bool FileExists(const std::string& strFile) {
     struct stat info;
     return !strFile.empty() && ::stat(strFile.c_str(), &info) == 0;
+}
+
+bool SameFile(const std::string& strFile, const std::string& strOther) {
+    if (strFile == strOther) return true;
+    struct stat one, other;
+    return ::stat(strFile.c_str(), &one) == 0 && ::stat(strOther.c_str(), &other) == 0 &&
+           one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+bool ReadWholeFile(const std::string& strFile, std::size_t intLimit, std::string& content,
+                   std::string& strReason) {
+    const int fd = ::open(strFile.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        strReason = SystemReason(errno);
+        return false;
+    }
+    struct stat info;
+    std::string text;
+    if (::fstat(fd, &info) != 0) {
+        strReason = SystemReason(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        strReason = "It is not a file.";
+    } else if (static_cast<std::size_t>(info.st_size) > intLimit) {
+        strReason = "The file is larger than " + std::to_string(intLimit / 1024) + " KiB.";
+    } else {
+        // To the end rather than the size seen, since a file may grow, but never past the limit.
+        char buffer[65536];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR) continue;
+            if (got < 0) {
+                strReason = SystemReason(errno);
+                break;
+            }
+            if (got == 0) {
+                content = std::move(text);
+                ::close(fd);
+                return true;
+            }
+            text.append(buffer, static_cast<std::size_t>(got));
+            if (text.size() > intLimit) {
+                strReason = "The file is larger than " + std::to_string(intLimit / 1024) + " KiB.";
+                break;
+            }
+        }
+    }
+    ::close(fd);
+    return false;
+}
+
+std::string WhyNotReadable(const std::string& strFile) {
+    const int fd = ::open(strFile.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return SystemReason(errno);
+    struct stat info;
+    std::string strReason;
+    if (::fstat(fd, &info) != 0) {
+        strReason = SystemReason(errno);
+    } else if (!S_ISREG(info.st_mode)) {
+        strReason = "It is not a file.";
+    }
+    ::close(fd);
+    return strReason;
+}
+
+std::string SystemReason(int intError) {
+    switch (intError) {
+        case ENOSPC:
+            return "The disk is full.";
+        case EDQUOT:
+            return "The disk quota is used up.";
+        case EROFS:
+            return "The file system is read-only.";
+        case ENOENT:
+            return "No such file or folder.";
+        case ENOTDIR:
+            return "A part of the folder's path is not a folder.";
+        case EACCES:
+        case EPERM:
+            return "Permission denied.";
+        case EISDIR:
+            return "It is a folder.";
+        default:
+            return std::string(std::strerror(intError)) + ".";
+    }
 }
 
 std::string FolderOf(const std::string& strFile) {
@@ -263,8 +373,9 @@ std::string FileBareName(std::string_view strFile) {
 }
 
 std::string FileExtension(std::string_view strFile) {
-    const std::size_t dot = strFile.rfind('.');
-    return Lower(dot == std::string_view::npos ? strFile : strFile.substr(dot + 1));
+    const std::string bare = FileBareName(strFile);
+    const std::size_t dot = bare.rfind('.');
+    return Lower(dot == std::string::npos ? bare : bare.substr(dot + 1));
 }
 
 bool CreateFolderFor(const std::string& strFile) {

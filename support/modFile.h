@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace orvane {
@@ -44,12 +45,17 @@ class clsIniFile {
     bool loaded() const { return blnLoaded; }
     FileStatus status() const { return fileStatus; }
     FileProblem problem() const { return fileProblem; }
+    // The system's error number of a ReadError (errno), for the message.
+    int systemError() const { return intSystemError; }
     void parse(std::string_view text);
 
     // The value as ReadIni gives it: trimmed, at most 79 characters; the default (without
     // its trailing blanks) when the section or key is missing.
     std::string read(std::string_view strSection, std::string_view strKey,
                      std::string_view strDefault) const;
+    // The keys of a section in file order with their values trimmed but whole (not cut to 79
+    // characters): each name once, the first of equal names, as `read` finds it.
+    std::vector<std::pair<std::string, std::string>> entries(std::string_view strSection) const;
     // Replaces the key's value in place, or adds the key at the end of its section, or adds
     // the section at the end. False for an empty name, a section name with "]" or a key name
     // with "=" or starting with "[", which could not be read back; line breaks and NULs in a
@@ -76,6 +82,11 @@ class clsIniFile {
         uint32_t first = 0;
         uint32_t end = 0;
     };
+    // A line that holds a key, and its section.
+    struct KeyEntry {
+        uint32_t section = 0;
+        uint32_t line = 0;
+    };
 
     FileStatus ReadWhole(const std::string& strFile);
     FileProblem ReadToEnd(int fd, std::size_t intExpected);
@@ -84,15 +95,14 @@ class clsIniFile {
     std::string_view LineText(const Line& line) const;
     std::string_view LineKey(uint32_t intLine) const;
     std::string_view SectionName(uint32_t intSection) const;
-    uint32_t SectionOf(uint32_t intLine) const;
-    // The slot of a table that holds the name, or the empty slot where it would go.
-    std::size_t SectionSlot(std::string_view strSection) const;
-    std::size_t KeySlot(uint32_t intSection, std::string_view strKey) const;
+    // The place in the sorted indexes where the name is, or where it would go.
+    std::vector<uint32_t>::const_iterator SectionPlace(std::string_view strSection) const;
+    std::vector<KeyEntry>::const_iterator KeyPlace(uint32_t intSection,
+                                                   std::string_view strKey) const;
     // The section or key line of that name; -1 when there is none.
     int64_t FindSection(std::string_view strSection) const;
     int64_t FindKey(uint32_t intSection, std::string_view strKey) const;
-    void AddSectionSlot(uint32_t intSection);
-    void AddKeySlot(uint32_t intSection, uint32_t intLine);
+    void SortIndexes();
     uint32_t SectionFor(std::string_view strSection);
     void AddLine(uint32_t intSection, std::string_view strText);
     uint32_t Append(std::string_view strText);
@@ -101,14 +111,15 @@ class clsIniFile {
     bool blnLoaded = false;
     FileStatus fileStatus = FileStatus::Missing;
     FileProblem fileProblem = FileProblem::None;
+    int intSystemError = 0;
     std::string strText;  // the file's bytes as read, then the texts of written lines
     std::vector<Line> lines;
     std::vector<Section> sections;  // the first holds the lines before any header
-    // Open-addressing tables of index + 1 (0: empty): sections by lower-case name, and key
-    // lines by section and lower-case name; the first of two equal names is the one found.
-    std::vector<uint32_t> sectionSlots;
-    std::vector<uint32_t> keySlots;
-    uint32_t intSectionCount = 0, intKeyCount = 0;
+    // The sections sorted by name without regard to case, and the key lines sorted by section
+    // and name the same way; equal names stay in file order, so the first is the one found.
+    // Sorting, unlike a hash table, costs the same for any names a file may hold.
+    std::vector<uint32_t> sectionIndex;
+    std::vector<KeyEntry> keyIndex;
 };
 
 // One key of one section: the value, or the default, as clsIniFile::read gives it.
@@ -121,8 +132,23 @@ int16_t WriteIni(const std::string& strFile, const std::string& strSection,
 
 // Puts `content` in place of the file in one rename (see the top of this file). The file's
 // permissions are kept; a symbolic link is followed and its target replaced. False, with the
-// old file untouched, when the old file is not a writable regular file or any step fails.
+// old file untouched, when the old file is not a writable regular file or any step fails;
+// errno then tells why (see SystemReason).
 bool ReplaceFile(const std::string& strFile, std::string_view content);
+
+// The whole file, at most `intLimit` bytes, read without blocking on a named pipe. False, with
+// the reason as a sentence in strReason, when it is missing, not a file, larger than the limit
+// or a read fails; no exception is thrown.
+bool ReadWholeFile(const std::string& strFile, std::size_t intLimit, std::string& content,
+                   std::string& strReason);
+
+// Why the file cannot be opened for reading as a file, as a sentence, or nothing when it can.
+std::string WhyNotReadable(const std::string& strFile);
+
+// The system's reason for an error number as a sentence a message can end with: "The disk is
+// full.", "The file system is read-only.", "No such file or folder.", "Permission denied."
+// and, for the others, the system's own text.
+std::string SystemReason(int intError);
 
 // The step that moves the finished temporary file over the old one (std::rename by default).
 // Tests put a failing one in place to simulate a crash between writing and renaming. Returns
@@ -134,8 +160,9 @@ RenameFunction SetRenameFunction(RenameFunction rename);
 // then the folder's) and the rename.
 enum class SaveStep { Write, Sync, Rename };
 // Called before every step of every save, for tests that simulate a full disk or a crash at
-// the Nth step: a false result makes the step fail as an I/O error would. Returns the
-// previous hook; nullptr removes it.
+// the Nth step: a false result makes the step fail as an I/O error would, with the errno the
+// hook has set (ENOSPC for a full disk, say) or EIO. Returns the previous hook; nullptr
+// removes it.
 using SaveStepHook = bool (*)(SaveStep step);
 SaveStepHook SetSaveStepHook(SaveStepHook hook);
 
@@ -143,17 +170,22 @@ SaveStepHook SetSaveStepHook(SaveStepHook hook);
 bool IsSaveTemporary(std::string_view strBareName);
 
 // Renames the file to `strNewName`, but never over an existing file. False when the new name
-// is taken or the rename fails; the file then stays where it was.
+// is taken (errno EEXIST) or the rename fails (errno tells why); the file then stays where it
+// was.
 bool MoveAside(const std::string& strFile, const std::string& strNewName);
 
 // True when something exists under the name (a file, a folder or anything else).
 bool FileExists(const std::string& strFile);
+// Whether two names lead to the same file: the same name, or the same device and inode (a
+// link, a hard link, another spelling of the path).
+bool SameFile(const std::string& strFile, const std::string& strOther);
 // The folder of the file as named: "." for a bare name, "/" for a file in the root.
 std::string FolderOf(const std::string& strFile);
 // The name without its folder: "card.crd" for "/home/ann/card.crd".
 std::string FileBareName(std::string_view strFile);
-// The text after the last "." of the whole name, in lower case; the whole name when it holds
-// no ".". So "/home/ann/Card.CRD" gives "crd".
+// The text after the last "." of the bare name (the name without its folder), in lower case;
+// the whole bare name when it holds no ".". So "/home/ann/Card.CRD" gives "crd" and
+// "old.cards/mycard" gives "mycard".
 std::string FileExtension(std::string_view strFile);
 // Creates the file's folder and any missing folders above it (for a first save).
 bool CreateFolderFor(const std::string& strFile);

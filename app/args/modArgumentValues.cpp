@@ -3,6 +3,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "modKeyHelp.h"
 #include "modString.h"
 
 namespace orvane {
@@ -28,6 +29,12 @@ bool ReadKeyCodes(const std::string& strCodes, std::vector<int16_t>& keys, std::
         const int code = StrGroupValue(strGroup, 0);
         if (strGroup.size() != 2 || code > 99) {
             strError = "not a two-digit key code: " + strGroup;
+            return false;
+        }
+        // A typing slip in a script must not pass as a key that does nothing.
+        if (FindKeyHelp(static_cast<int16_t>(code)) == nullptr &&
+            !IsSwitch(static_cast<int16_t>(code))) {
+            strError = "no key of the calculator has the code " + strGroup;
             return false;
         }
         keys.push_back(static_cast<int16_t>(code));

@@ -11,7 +11,9 @@
 
 namespace orvane {
 
-// Two-digit key codes separated by blanks ("05 41 03 61"), added to keys.
+// Two-digit key codes separated by blanks ("05 41 03 61"), added to keys. Each must be the
+// code of one of the 35 keys (the digits 00 to 09, and 11 to 84) or of a switch position
+// (91 to 94).
 bool ReadKeyCodes(const std::string& strCodes, std::vector<int16_t>& keys, std::string& strError);
 
 // normal, fast or very-fast.

@@ -1,5 +1,6 @@
 #include "modCliArguments.h"
 
+#include <exception>
 #include <ostream>
 
 #include "modArgumentValues.h"
@@ -78,7 +79,10 @@ std::string CliUsage() {
            "stopped a run.\n";
 }
 
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+namespace {
+
+// The run from the arguments, as RunCommandLine tells it.
+int RunArguments(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     std::string strError;
     const std::optional<CliArguments> parsed = ParseCliArguments(args, strError);
     if (!parsed) {
@@ -94,6 +98,20 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
         return 0;
     }
     return RunHeadless(parsed->run, out, err);
+}
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // Nothing may end the program with an abort: what escapes the run is told, and fails it.
+    try {
+        return RunArguments(args, out, err);
+    } catch (const std::exception& error) {
+        err << "orvane-cli: " << StrEscapeControls(error.what()) << "\n";
+    } catch (...) {
+        err << "orvane-cli: an unknown error ended the run\n";
+    }
+    return 1;
 }
 
 }  // namespace orvane

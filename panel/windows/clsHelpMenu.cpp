@@ -1,6 +1,7 @@
 #include "windows/clsHelpMenu.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "platform/modDialogs.h"
 #include "platform/modGuide.h"
@@ -53,10 +54,14 @@ void clsHelpMenu::LoadExample(std::size_t intProgram) {
 void clsHelpMenu::ShowGuide() {
     const QString strFile = QDir(strDocuments).filePath(QStringLiteral("guide.md"));
     if (guideWindow == nullptr) guideWindow = new frmGuide(&window);
-    if (strDocuments.isEmpty() || !guideWindow->Open(strFile)) {
+    if (strDocuments.isEmpty() || !QFileInfo::exists(strFile)) {
         window.errorMessage("The guide is not installed" +
                             (strDocuments.isEmpty() ? std::string(".")
                                                     : " in " + strDocuments.toStdString() + "."));
+        return;
+    }
+    if (!guideWindow->Open(strFile)) {
+        window.errorMessage(guideWindow->error().toStdString());
         return;
     }
     guideWindow->show();

@@ -93,13 +93,19 @@ bool frmGuide::Open(const QString& strFile) {
 
 bool frmGuide::Load(const QString& strFile) {
     QFile file(strFile);
-    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray text = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    if (file.error() != QFileDevice::NoError) {
+        strError = QStringLiteral("Cannot read ") + QFileInfo(strFile).fileName() +
+                   QStringLiteral("\n") + file.errorString();
+        return false;
+    }
+    strError.clear();
     // Read into a document of its own and then shown: built inside the browser, whose layout
     // follows every insertion, the reference's tables take seconds instead of milliseconds.
     auto* document = new QTextDocument(txtGuide);
     const QUrl place = QUrl::fromLocalFile(QFileInfo(strFile).absoluteFilePath());
     document->setBaseUrl(place);  // the pictures and links beside the document
-    document->setMarkdown(QString::fromUtf8(file.readAll()));
+    document->setMarkdown(QString::fromUtf8(text));
     txtGuide->setDocument(document);  // deletes the one before, its child
     source = place;
     return true;

@@ -21,8 +21,10 @@ class frmGuide : public QWidget {
     explicit frmGuide(QWidget* parent = nullptr);
 
     // Shows a document from its top, as a new place in the history; false when it cannot be
-    // read. The first document shown is the one Contents goes back to.
+    // read, and then `error` tells why. The first document shown is the one Contents goes
+    // back to.
     bool Open(const QString& strFile);
+    const QString& error() const { return strError; }
     // What a click on a link does. True when the window followed it itself.
     bool Follow(const QUrl& link);
     // Whether the document shown has a heading with this anchor.
@@ -66,6 +68,7 @@ class frmGuide : public QWidget {
     std::vector<Place> history;
     size_t intHere = 0;
     bool blnFitted = false;
+    QString strError;
 };
 
 }  // namespace orvane

@@ -106,6 +106,16 @@ bool frmOrvane::Start(const QString& strState, bool blnSingleCopy) {
 void frmOrvane::SaveState() {
     if (!blnStarted || strStateFile.isEmpty()) return;
     keystrokes.ShutDown(EncodedName(strStateFile));
+    // The save put a new file in place; while the window goes on running, it is held too.
+    lock.follow();
+}
+
+void frmOrvane::Escaped(const std::string& strWhat) {
+    // Not inside the handler that failed: the message box would run its own event loop there.
+    QTimer::singleShot(0, this, [this, strWhat] {
+        errorMessage("An error stopped the last action:\n" + strWhat);
+        SaveState();
+    });
 }
 
 void frmOrvane::SideWindows(clsSideWindows* windows) {

@@ -55,6 +55,9 @@ class frmOrvane : public QWidget, public clsHost {
     bool Start(const QString& strStateFile, bool blnSingleCopy = true);
     // Writes the state file now (as at the end; also when the desktop session ends).
     void SaveState();
+    // An exception escaped an event handler (clsApplication): once the event loop runs again,
+    // it is told in a message and the state file is written, in case worse follows.
+    void Escaped(const std::string& strWhat);
     // Messages go to standard error instead of a message box where no one may be there to
     // answer one: a run that takes a picture, a termination signal, the end of the session.
     void MessagesToStandardError(bool blnOn) { blnMessagesToStderr = blnOn; }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -544,10 +545,45 @@ TEST_F(StateFileTest, BackupTrimsTheNameAndAcceptsCapitals) {
 
 // ---- Saves that fail keep the old file --------------------------------------------------
 
-const char* const kCannotWrite = "Cannot write to card.crd\nIt may be write protected.";
+// The message of a failed save of card.crd, with the system's reason after it.
+std::string CannotWrite(const std::string& strReason) {
+    return "Cannot write to card.crd\nIt may be write protected.\n" + strReason;
+}
 
 int FailingRename(const char*, const char*) {
+    errno = EIO;
     return -1;
+}
+
+// A full disk, a file system mounted read-only and a used-up quota, met at the first write.
+int gFailure = 0;
+bool FailingWrite(SaveStep step) {
+    if (step != SaveStep::Write) return true;
+    errno = gFailure;
+    return false;
+}
+
+TEST_F(StateFileTest, AFailedSaveTellsTheSystemsReason) {
+    const struct {
+        int error;
+        const char* reason;
+    } cases[] = {
+        {ENOSPC, "The disk is full."},
+        {EROFS, "The file system is read-only."},
+        {EDQUOT, "The disk quota is used up."},
+        {EIO, "Input/output error."},
+    };
+    Put(Path("card.crd"), "the old card");
+    SetSaveStepHook(&FailingWrite);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        gFailure = c.error;
+        messages.clear();
+        EXPECT_TRUE(Backup(*machine, Path("card.crd")));
+        EXPECT_EQ(messages, std::vector<std::string>{CannotWrite(c.reason)});
+        EXPECT_EQ(Get(Path("card.crd")), "the old card");
+    }
+    SetSaveStepHook(nullptr);
 }
 
 TEST_F(StateFileTest, ASaveInterruptedBeforeTheRenameKeepsTheOldCard) {
@@ -555,7 +591,7 @@ TEST_F(StateFileTest, ASaveInterruptedBeforeTheRenameKeepsTheOldCard) {
     MakeMachine(*machine);
     SetRenameFunction(&FailingRename);
     EXPECT_TRUE(Backup(*machine, Path("card.crd")));
-    EXPECT_EQ(messages, std::vector<std::string>{kCannotWrite});
+    EXPECT_EQ(messages, std::vector<std::string>{CannotWrite("Input/output error.")});
     EXPECT_EQ(Get(Path("card.crd")), "the old card");
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) {
@@ -573,13 +609,15 @@ TEST_F(StateFileTest, ASaveIntoAFolderThatCannotBeWrittenKeepsTheOldCard) {
     Put(locked + "/card.crd", "the old card");
     fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
     std::string target = locked + "/card.crd";
+    std::string reason = "Permission denied.";
     if (::access(locked.c_str(), W_OK) == 0) {
         // As root a folder's mode does not stop the write; a "folder" that is a file does.
         Put(Path("plain"), "a file");
         target = Path("plain") + "/card.crd";
+        reason = "A part of the folder's path is not a folder.";
     }
     EXPECT_TRUE(Backup(*machine, target));
-    EXPECT_EQ(messages, std::vector<std::string>{kCannotWrite});
+    EXPECT_EQ(messages, std::vector<std::string>{CannotWrite(reason)});
     EXPECT_EQ(Get(locked + "/card.crd"), "the old card");
     fs::permissions(locked, fs::perms::owner_all);
 }
@@ -592,13 +630,13 @@ TEST_F(StateFileTest, ASaveOverAReadOnlyCardKeepsIt) {
                         "the unwritable folder cover the lost write";
     }
     EXPECT_TRUE(Backup(*machine, Path("card.crd")));
-    EXPECT_EQ(messages, std::vector<std::string>{kCannotWrite});
+    EXPECT_EQ(messages, std::vector<std::string>{CannotWrite("Permission denied.")});
     EXPECT_EQ(Get(Path("card.crd")), "the old card");
 }
 
 TEST_F(StateFileTest, ASaveIntoAMissingFolderIsReported) {
     EXPECT_TRUE(Backup(*machine, Path("none/card.crd")));
-    EXPECT_EQ(messages, std::vector<std::string>{kCannotWrite});
+    EXPECT_EQ(messages, std::vector<std::string>{CannotWrite("No such file or folder.")});
     EXPECT_FALSE(fs::exists(Path("none")));
 }
 
@@ -701,6 +739,47 @@ TEST_F(StateFileTest, AStateFileThatCannotBeReadIsMovedAsideOnceAndNeverLost) {
     EXPECT_TRUE(Restore(*machine, Path("card.crd")));
     EXPECT_FALSE(Backup(*machine, Path("card.crd")));
     EXPECT_FALSE(fs::exists(Path("card.crd.unreadable")));
+}
+
+// The state file that could not be read is known by the file, not by the name a save gives:
+// another spelling or a link to it moves it aside before anything is written there.
+TEST_F(StateFileTest, TheUnreadableStateFileIsKeptWhateverNameASaveUses) {
+    const std::string state = Path("orvane.ini");
+    const std::string bytes = "[Machine]\r\nSimulator=Other\r\n";
+    fs::create_symlink(state, Path("link.ini"));
+    fs::create_symlink(state, Path("link.crd"));
+    for (const std::string& name :
+         {folder.string() + "/./orvane.ini", Path("link.ini"), Path("link.crd")}) {
+        SCOPED_TRACE(name);
+        fs::remove(state + ".unreadable");
+        Put(state, bytes);
+        auto m = Fresh();
+        EXPECT_TRUE(Restore(*m, ""));
+        messages.clear();
+        EXPECT_FALSE(Backup(*m, name));
+        ASSERT_EQ(messages.size(), 1U);
+        EXPECT_TRUE(messages[0].starts_with("orvane.ini could not be read and has been kept"))
+            << messages[0];
+        EXPECT_EQ(Get(state + ".unreadable"), bytes);
+    }
+}
+
+// When the state file that could not be read cannot be moved aside, the message says why.
+TEST_F(StateFileTest, AMoveAsideThatFailsNamesItsCause) {
+    // NAME.unreadable is longer than a folder entry may be.
+    const std::string bare = std::string(246, 'o') + ".ini";
+    const std::string state = Path(bare);
+    const std::string bytes = "[Machine]\r\nSimulator=Other\r\n";
+    Put(state, bytes);
+    auto m = Fresh();
+    m->stateFile(state);
+    EXPECT_TRUE(Restore(*m, ""));
+    messages.clear();
+    EXPECT_TRUE(Backup(*m, ""));
+    EXPECT_EQ(messages, std::vector<std::string>{
+                            bare + " could not be read and is kept as it is \n(it could not be "
+                                   "moved: File name too long.); the memory was not saved."});
+    EXPECT_EQ(Get(state), bytes);
 }
 
 // ---- The corpus of damaged files ------------------------------------------------------

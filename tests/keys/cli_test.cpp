@@ -139,6 +139,11 @@ TEST_F(CommandLine, SaveWritesADataCardOrAProgramCard) {
     EXPECT_EQ(ReadIni(File("prog.crd"), "Program", "002", ""), "01");
     EXPECT_EQ(ReadIni(File("prog.crd"), "Program", "Labels", ""), "ADD");
     EXPECT_EQ(ReadIni(File("prog.crd"), "Registers", "R00", "-"), "-");
+    // A "." in a folder's name is no extension: the card gets its own.
+    std::filesystem::create_directory(File("old.cards"));
+    const CliResult dotted = RunCli({"--save", File("old.cards/data"), "07 33 04"});
+    EXPECT_EQ(dotted.intStatus, 0) << dotted.strErr;
+    EXPECT_EQ(ReadIni(File("old.cards/data.crd"), "Registers", "R04", ""), "7");
     const CliResult wrong = RunCli({"--save", File("data.txt")});
     EXPECT_EQ(wrong.strErr, "Error: Invalid file type.\n");
     EXPECT_FALSE(FileExists(File("data.txt")));
@@ -233,9 +238,13 @@ TEST_F(CommandLine, ASecondProgramOnTheSameStateFileIsRefused) {
     ASSERT_EQ(::read(toParent[0], &held, 1), 1);
     ASSERT_EQ(held, 'y');
     const std::string strBytes = FileText(strState);
-    // The same file under another name is the same state file.
+    // The same file under another name, a symbolic link or a hard link is the same state file.
     const std::string strOtherName = folder.string() + "/./orvane.ini";
-    for (const std::string& strName : {strState, strOtherName}) {
+    std::filesystem::create_symlink(strState, File("link.ini"));
+    std::filesystem::create_directory(File("other"));
+    std::filesystem::create_hard_link(strState, File("other/hard.ini"));
+    for (const std::string& strName :
+         {strState, strOtherName, File("link.ini"), File("other/hard.ini")}) {
         const CliResult refused = RunCli({"--state", strName, "93"});
         EXPECT_EQ(refused.intStatus, 1);
         EXPECT_EQ(refused.strOut, "");
@@ -261,9 +270,144 @@ TEST_F(CommandLine, ControlCharactersFromFilesAreShownEscaped) {
     EXPECT_NE(result.strErr.find("\\x1b]0;owned\\x07"), std::string::npos) << result.strErr;
 
     result = RunCli({"--save", File("none/c\x1b[2J.crd"), "05"});
-    EXPECT_EQ(result.strErr, "Error: Cannot write to c\\x1b[2J.crd It may be write protected.\n");
+    EXPECT_EQ(result.strErr,
+              "Error: Cannot write to c\\x1b[2J.crd It may be write protected. No "
+              "such file or folder.\n");
     result = RunCli({"--load", File("gone\x1b[2J.crd")});
     EXPECT_EQ(result.strErr.find('\x1b'), std::string::npos) << result.strErr;
+}
+
+// --state names a state file only: a card, a program file, a file of another kind or of
+// another program is refused at once and left byte for byte, and no lock file is made for it.
+TEST_F(CommandLine, OnlyAStateFileIsUsedAsTheStateFile) {
+    ASSERT_EQ(RunCli({"--load", ProgramCard(), "--save", File("prog.crd"), "93"}).intStatus, 0);
+    ASSERT_EQ(RunCli({"--save", File("data.crd"), "07 33 04"}).intStatus, 0);
+    ASSERT_EQ(RunCli({"--load", ProgramCard(), "--save", File("prog.prg"), "93"}).intStatus, 0);
+    const struct {
+        std::string file;
+        const char* reason;
+    } cases[] = {
+        {File("prog.crd"), "is a card or program file"},
+        {File("data.crd"), "is a card or program file"},
+        {File("prog.prg"), "is a card or program file"},
+        {WriteFile("notes.crd", {"[Machine]", "Simulator=Other"}), "is a card or program file"},
+        {WriteFile("notes.ini", {"[Machine]", "Simulator=Other"}), "not written by this"},
+        {WriteFile("notes.txt", {"some notes"}), "is not a state file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string strBytes = FileText(c.file);
+        const CliResult result = RunCli({"--state", c.file, "05 33 02"});
+        EXPECT_EQ(result.intStatus, 1);
+        EXPECT_EQ(result.strOut, "");
+        EXPECT_TRUE(result.strErr.starts_with("orvane-cli: " + c.file)) << result.strErr;
+        EXPECT_NE(result.strErr.find(c.reason), std::string::npos) << result.strErr;
+        EXPECT_EQ(FileText(c.file), strBytes);
+        EXPECT_FALSE(FileExists(LockFileFor(c.file)));
+    }
+}
+
+// A state file that could not be read is not lost to a save under another spelling.
+TEST_F(CommandLine, TheUnreadableStateFileIsKeptFromASaveUnderAnotherName) {
+    const std::string strState = File("s.ini");
+    std::string strBytes = "[Machine]\r\nSimulator=Orvane\r\n";
+    strBytes.resize(IniFileLimit + 1, ';');
+    std::ofstream(strState, std::ios::binary) << strBytes;
+    const CliResult result =
+        RunCli({"--state", strState, "--save", folder.string() + "/./s.ini", "05"});
+    EXPECT_EQ(result.intStatus, 1);
+    EXPECT_TRUE(FileText(strState + ".unreadable") == strBytes);
+}
+
+// The keys of the state file that orvane-cli does not know (the window's and later ones) come
+// through its save as they were.
+TEST_F(CommandLine, KeysOfOtherProgramsOutliveTheSave) {
+    const std::string strState = WriteFile(
+        "orvane.ini", {"[Machine]", "Simulator=Orvane", "On=True", "Prgm=False", "Continuous=True",
+                       "PanelSize=150", "Trace=True", "Stack = True", "Later=a value;with=signs"});
+    ASSERT_EQ(RunCli({"--state", strState, "05 33 01"}).intStatus, 0);
+    EXPECT_EQ(ReadIni(strState, "Machine", "PanelSize", ""), "150");
+    EXPECT_EQ(ReadIni(strState, "Machine", "Trace", ""), "True");
+    EXPECT_EQ(ReadIni(strState, "Machine", "Stack", ""), "True");
+    EXPECT_EQ(ReadIni(strState, "Machine", "Later", ""), "a value;with=signs");
+    EXPECT_EQ(ReadIni(strState, "Registers", "R01", ""), "5");
+    // The keys it owns are written once, as it sets them.
+    ASSERT_EQ(RunCli({"--state", strState, "93"}).intStatus, 0);
+    EXPECT_EQ(ReadIni(strState, "Machine", "Prgm", ""), "True");
+    const std::string strText = FileText(strState);
+    EXPECT_EQ(strText.find("Prgm="), strText.rfind("Prgm="));
+    EXPECT_EQ(strText.find("PanelSize="), strText.rfind("PanelSize="));
+}
+
+// A state file that orvane-cli makes starts with continuous memory on, as the window's does.
+TEST_F(CommandLine, ANewStateFileKeepsTheMemory) {
+    const std::string strState = File("new.ini");
+    ASSERT_EQ(RunCli({"--state", strState, "04 02 33 01"}).intStatus, 0);
+    EXPECT_EQ(ReadIni(strState, "Machine", "Continuous", ""), "True");
+    EXPECT_EQ(RunCli({"--state", strState, "34 01"}).strOut, " 42.00\n");
+    // One that exists keeps its own choice.
+    const std::string strOff =
+        WriteFile("off.ini", {"[Machine]", "Simulator=Orvane", "Continuous=False"});
+    ASSERT_EQ(RunCli({"--state", strOff, "04 02 33 01"}).intStatus, 0);
+    EXPECT_EQ(ReadIni(strOff, "Machine", "Continuous", ""), "False");
+}
+
+// A code that is no key of the calculator is an argument error that names it.
+TEST_F(CommandLine, ACodeThatIsNoKeyIsRefused) {
+    for (const char* strCode : {"99", "10", "52", "90", "95", "16"}) {
+        const CliResult result = RunCli({"05", strCode});
+        EXPECT_EQ(result.intStatus, 2) << strCode;
+        EXPECT_EQ(result.strOut, "");
+        EXPECT_EQ(result.strErr, std::string("orvane-cli: no key of the calculator has the code ") +
+                                     strCode + "\n");
+    }
+    for (const char* strCode : {"00", "09", "11", "35", "84", "91", "94"})
+        EXPECT_EQ(RunCli({strCode}).intStatus, 0) << strCode;
+}
+
+// A read that fails is told with its cause and ends the run with 1, never with an abort.
+TEST_F(CommandLine, AReadThatFailsIsToldWithItsCause) {
+    // Reading the process's own memory from address 0 fails with EIO.
+    std::filesystem::create_symlink("/proc/self/mem", File("mem.crd"));
+    const std::string strFolder = folder.string();
+    const struct {
+        std::string option;
+        std::string file;
+        std::string message;
+    } cases[] = {
+        {"--import", "/proc/self/mem",
+         "orvane-cli: Cannot read /proc/self/mem: Input/output error.\n"},
+        {"--import", strFolder, "orvane-cli: Cannot read " + strFolder + ": It is not a file.\n"},
+        {"--load", File("none.crd"),
+         "orvane-cli: Cannot read " + File("none.crd") + ": No such file or folder.\n"},
+        {"--load", strFolder, "orvane-cli: Cannot read " + strFolder + ": It is not a file.\n"},
+        {"--load", File("mem.crd"), "Error: Cannot read mem.crd Input/output error.\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const CliResult result = RunCli({c.option, c.file});
+        EXPECT_EQ(result.intStatus, 1);
+        EXPECT_EQ(result.strErr, c.message);
+    }
+}
+
+// A standard output that fails at the first character.
+class FailingBuffer : public std::streambuf {
+  protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+};
+
+// Whatever escapes the run is told and gives 1, and the state file is still written.
+TEST_F(CommandLine, WhatEscapesTheRunIsToldAndTheMemoryKept) {
+    const std::string strState = File("orvane.ini");
+    FailingBuffer buffer;
+    std::ostream out(&buffer);
+    out.exceptions(std::ios::badbit);
+    std::ostringstream err;
+    const int intStatus = RunCommandLine({"--state", strState, "07 33 01"}, out, err);
+    EXPECT_EQ(intStatus, 1);
+    EXPECT_TRUE(err.str().starts_with("orvane-cli: ")) << err.str();
+    EXPECT_EQ(ReadIni(strState, "Registers", "R01", ""), "7");
 }
 
 }  // namespace

@@ -479,7 +479,7 @@ TEST_F(ListingTest, FilesAreWrittenAndReadBack) {
     EXPECT_EQ(Memory(copy), Memory(engine));
 
     EXPECT_FALSE(ImportListingFile(copy, strFile + ".missing", strError));
-    EXPECT_EQ(strError, "cannot read " + strFile + ".missing");
+    EXPECT_EQ(strError, "Cannot read " + strFile + ".missing: No such file or folder.");
     EXPECT_FALSE(ImportListingFile(copy, folder.string(), strError));
     EXPECT_FALSE(ExportListingFile(engine, (folder / "no" / "such.txt").string(), strError));
     EXPECT_EQ(strError, "cannot write " + (folder / "no" / "such.txt").string());
@@ -561,7 +561,8 @@ TEST_F(ListingTest, CommandLineImportErrorsStopTheRun) {
 
     result = RunCli({"--import", strBad + ".missing"});
     EXPECT_EQ(result.intStatus, 1);
-    EXPECT_EQ(result.strErr, "orvane-cli: cannot read " + strBad + ".missing\n");
+    EXPECT_EQ(result.strErr,
+              "orvane-cli: Cannot read " + strBad + ".missing: No such file or folder.\n");
 
     result = RunCli({"--import"});
     EXPECT_EQ(result.intStatus, 2);

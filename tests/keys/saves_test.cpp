@@ -170,8 +170,9 @@ TEST_F(Saves, AFailedSaveIsReportedAndKeepsTheOldFile) {
     EXPECT_EQ(FileText(strState), "old");
     EXPECT_FALSE(fs::exists(File("card.crd")));
     EXPECT_EQ(host.messages,
-              (std::vector<std::string>{"Cannot write to orvane.ini\nIt may be write protected.",
-                                        "Cannot write to card.crd\nIt may be write protected."}));
+              (std::vector<std::string>{
+                  "Cannot write to orvane.ini\nIt may be write protected.\nInput/output error.",
+                  "Cannot write to card.crd\nIt may be write protected.\nInput/output error."}));
     EXPECT_TRUE(Temporaries().empty());
 }
 

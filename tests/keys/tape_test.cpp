@@ -208,7 +208,9 @@ TEST_F(Tape, SavingWritesTheKeptLinesOrSaysWhyNot) {
     // A folder that is not there: nothing is written, and the message names the file.
     const std::string strNowhere = File("gone") + "/trace.txt";
     EXPECT_FALSE(SaveTapeFile(keys.tape(), strNowhere, strError));
-    EXPECT_EQ(strError, "Cannot write to trace.txt\nIt may be write protected.");
+    EXPECT_EQ(strError,
+              "Cannot write to trace.txt\nIt may be write protected.\nNo such file or "
+              "folder.");
     EXPECT_FALSE(std::filesystem::exists(strNowhere));
 
     // A write that fails half-way leaves the file that was there as it was.
@@ -219,7 +221,9 @@ TEST_F(Tape, SavingWritesTheKeptLinesOrSaysWhyNot) {
     const bool blnSaved = SaveTapeFile(keys.tape(), strFile, strError);
     SetSaveStepHook(nullptr);
     EXPECT_FALSE(blnSaved);
-    EXPECT_EQ(strError, "Cannot write to trace.txt\nIt may be write protected.");
+    EXPECT_EQ(strError,
+              "Cannot write to trace.txt\nIt may be write protected.\nInput/output "
+              "error.");
     EXPECT_EQ(FileText(strFile), strSaved);
 }
 

@@ -102,6 +102,30 @@ TEST_F(HelpMenu, AListingThatDoesNotReadIsReportedAndChangesNothing) {
     EXPECT_TRUE(strText.contains("The guide is not installed")) << strText.toStdString();
 }
 
+// A read that fails (here the process's own memory, which gives EIO from address 0) is told
+// with its cause, and changes nothing.
+TEST_F(HelpMenu, AnExampleOrTheGuideThatCannotBeReadIsToldWithItsCause) {
+    QTemporaryDir folder;
+    const QDir place(folder.path());
+    ASSERT_TRUE(place.mkdir(QStringLiteral("programs")));
+    ASSERT_TRUE(place.mkdir(QStringLiteral("docs")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), place.filePath("programs/mem.txt")));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), place.filePath("docs/guide.md")));
+    auto* other = new clsHelpMenu(*window, place.filePath("programs"), place.filePath("docs"));
+    ASSERT_EQ(other->mnuExamples->actions().size(), 1);
+    QString strTitle, strText;
+    modals.Expect(ReadMessage(&strTitle, &strText));
+    other->mnuExamples->actions()[0]->trigger();
+    EXPECT_EQ(strTitle, "Error");
+    EXPECT_TRUE(strText.endsWith("mem.txt: Input/output error.")) << strText.toStdString();
+    EXPECT_TRUE(strText.contains("Cannot read ")) << strText.toStdString();
+    EXPECT_EQ(window->engine().used(), 0);
+
+    modals.Expect(ReadMessage(&strTitle, &strText));
+    other->mnuGuide->trigger();
+    EXPECT_TRUE(strText.contains("Cannot read guide.md\n")) << strText.toStdString();
+}
+
 TEST_F(HelpMenu, TheGuideShowsTheMarkdownWithItsLinksWorking) {
     help->mnuGuide->trigger();
     frmGuide* guide = help->guide();

@@ -104,5 +104,67 @@ TEST(WindowProgram, ARememberedSizeLooksLikeQtsScaleFactor) {
     EXPECT_LT(dblShare, 0.05) << intDiffering << " pixels differ";
 }
 
+// Runs `orvane` on the offscreen platform, where its window could be made.
+Outcome RunOffscreen(const QStringList& args) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ORVANE_PROGRAM), args);
+    Outcome outcome;
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return outcome;
+    }
+    outcome.blnCrashed = process.exitStatus() != QProcess::NormalExit;
+    outcome.intStatus = process.exitCode();
+    outcome.strOut = QString::fromLocal8Bit(process.readAllStandardOutput());
+    outcome.strErr = QString::fromLocal8Bit(process.readAllStandardError());
+    return outcome;
+}
+
+// What stops the start before anything is read or written: a card as the state file, a file
+// to load that cannot be read, and argument errors, whose control characters are escaped.
+TEST(WindowProgram, RefusesACardAsItsStateFileAndTellsArgumentErrorsEscaped) {
+    QTemporaryDir folder;
+    const QString strCard = folder.filePath(QStringLiteral("prog.crd"));
+    QFile card(strCard);
+    ASSERT_TRUE(card.open(QIODevice::WriteOnly));
+    const QByteArray bytes = "[Machine]\r\nSimulator=Orvane\r\n[Program]\r\n001=01 \r\n";
+    card.write(bytes);
+    card.close();
+    const QString strPicture = folder.filePath(QStringLiteral("p.png"));
+    const QString strMissing = folder.filePath(QStringLiteral("none.crd"));
+    struct Case {
+        QStringList args;
+        int intStatus;
+        QString strErr;  // what it prints on standard error, among any warnings of Qt
+    };
+    const Case cases[] = {
+        {{"--state", strCard, "--screenshot", strPicture},
+         1,
+         "orvane: " + strCard + " is a card or program file, not a state file"},
+        {{"--screenshot", strPicture, strMissing},
+         1,
+         "orvane: Cannot read " + strMissing + ": No such file or folder."},
+        {{"--speed", "x\x1b[2J\x07"}, 2, "orvane: unknown speed: x\\x1b[2J\\x07"},
+        {{"--keys", "05 99", "--screenshot", strPicture},
+         2,
+         "orvane: no key of the calculator has the code 99"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args.join(' ').toStdString());
+        const Outcome outcome = RunOffscreen(c.args);
+        EXPECT_FALSE(outcome.blnCrashed) << outcome.strErr.toStdString();
+        EXPECT_EQ(outcome.intStatus, c.intStatus) << outcome.strErr.toStdString();
+        EXPECT_TRUE(outcome.strErr.contains(c.strErr)) << outcome.strErr.toStdString();
+        EXPECT_FALSE(outcome.strErr.contains(QChar(0x1b)));
+    }
+    ASSERT_TRUE(card.open(QIODevice::ReadOnly));
+    EXPECT_EQ(card.readAll(), bytes);
+    EXPECT_FALSE(QFile::exists(strPicture));
+}
+
 }  // namespace
 }  // namespace orvane

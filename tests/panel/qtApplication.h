@@ -1,10 +1,13 @@
 // One Qt application for the whole test program, made before the first test and deleted after
-// the last, on the offscreen platform unless the run names another.
+// the last, on the offscreen platform unless the run names another. It is the window
+// program's own application, which catches what escapes an event handler.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+
+#include "platform/clsApplication.h"
 
 namespace orvane {
 
@@ -15,7 +18,7 @@ class QtEnvironment : public ::testing::Environment {
         static int argc = 1;
         static char name[] = "orvane_test";
         static char* argv[] = {name, nullptr};
-        app = new QApplication(argc, argv);
+        app = new clsApplication(argc, argv);
     }
     void TearDown() override { delete app; }
 

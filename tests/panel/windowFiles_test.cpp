@@ -4,6 +4,7 @@
 #include <QFile>
 #include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "modCliArguments.h"
 #include "modFile.h"
@@ -32,7 +33,8 @@ TEST_F(WindowFiles, AMessageBoxShowsTheControlCharactersOfANameEscaped) {
     const std::string strCard = FilePath("none").toStdString() + "/c\x1b]0;x\x07.crd";
     EXPECT_FALSE(window->keys().SaveFile(strCard));
     EXPECT_EQ(strText, QString(60, ' ') +
-                           "\nCannot write to c\\x1b]0;x\\x07.crd\nIt may be write protected.");
+                           "\nCannot write to c\\x1b]0;x\\x07.crd\nIt may be write protected.\n"
+                           "No such file or folder.");
     EXPECT_EQ(window->MessagesTold(), 1);
 }
 
@@ -71,7 +73,8 @@ TEST_F(WindowFiles, AFailedSaveAtAnInteractiveExitIsShownInTheBox) {
     window->MenuClick(4);
     window.reset();
     EXPECT_EQ(strTitle, "Error");
-    EXPECT_TRUE(strText.endsWith("Cannot write to orvane.ini\nIt may be write protected."))
+    EXPECT_TRUE(strText.endsWith(
+        "Cannot write to orvane.ini\nIt may be write protected.\nInput/output error."))
         << strText.toStdString();
     EXPECT_FALSE(QFile::exists(StateFile()));
 }
@@ -86,6 +89,26 @@ TEST_F(WindowFiles, OrvaneCliIsRefusedTheStateFileTheWindowHolds) {
     std::ostringstream out2, err2;
     EXPECT_EQ(RunCommandLine({"--state", strState, "07"}, out2, err2), 0) << err2.str();
     EXPECT_TRUE(QFile::exists(StateFile()));
+}
+
+// An exception that escapes an event handler (injected from a timer) does not end the
+// window: it is told, and the state file is written with the memory as it is.
+TEST_F(WindowFiles, AnExceptionThatEscapesAHandlerIsToldAndTheMemoryWritten) {
+    auto* app = qobject_cast<clsApplication*>(QCoreApplication::instance());
+    ASSERT_NE(app, nullptr);
+    app->onEscaped([this](const std::string& strWhat) { window->Escaped(strWhat); });
+    window->MessagesToStandardError(true);
+    for (int16_t intCode : {7, 33, 1})
+        window->Click(intCode);
+    QTimer::singleShot(0, window.get(), [] { throw std::runtime_error("an injected fault"); });
+    QElapsedTimer clock;
+    clock.start();
+    while (window->MessagesTold() == 0 && clock.elapsed() < 5000)
+        QTest::qWait(10);
+    app->onEscaped(nullptr);
+    EXPECT_EQ(window->MessagesTold(), 1);
+    EXPECT_FALSE(window->Closing());
+    EXPECT_EQ(ReadIni(StateFile().toStdString(), "Registers", "R01", ""), "7");
 }
 
 }  // namespace

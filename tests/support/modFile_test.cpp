@@ -417,8 +417,8 @@ TEST_F(FileTest, OneLockPerStateFileWhateverItsName) {
     first.release();
     clsFileLock third;
     EXPECT_EQ(third.take(path), clsFileLock::Result::Taken);
-    // No lock file appears beside the state file.
-    EXPECT_EQ(Names(), std::vector<std::string>{"sub"});
+    // Only the hidden lock files appear beside the state files; no state file is made.
+    EXPECT_EQ(Names(), (std::vector<std::string>{".orvane.ini.lock", ".other.ini.lock", "sub"}));
 }
 
 // ---- Names and places ------------------------------------------------------------------
@@ -432,7 +432,10 @@ TEST(FileNames, ExtensionAndBareName) {
         {"/home/ann/card.crd", "crd", "card.crd"},
         {"Card.CRD", "crd", "Card.CRD"},
         {"my.card.Prg", "prg", "my.card.Prg"},
-        {"/tmp/x.y/card", "y/card", "card"},
+        // Only the bare name counts: a "." in a folder's name is no extension.
+        {"/tmp/x.y/card", "card", "card"},
+        {"old.cards/mycard.PRG", "prg", "mycard.PRG"},
+        {"./card", "card", "card"},
         {"card", "card", "card"},
         {"card.", "", "card."},
         {"", "", ""},
