@@ -27,6 +27,17 @@ __int128 TenToThe(int exponent) {
 
 HeldDecimal DecimalOf(double value) {
     if (value == 0 || !std::isfinite(value)) return {};
+    uint64_t digits15 = 0;
+    int order = 0;
+    if (QuickDigits15(std::fabs(value), digits15, order)) {
+        // The 15-digit form rounded half away from zero to 12 digits, as ScientificDigits does.
+        auto digits = static_cast<int64_t>((digits15 + 500) / 1000);
+        if (digits == 1000000000000) {
+            digits = 100000000000;
+            ++order;
+        }
+        return {value < 0 ? -digits : digits, order - 11};
+    }
     const DecimalDigits form = ScientificDigits(value, 12);
     int64_t digits = 0;
     for (const char digit : form.digits)
