@@ -38,7 +38,12 @@ double Sum(double a, double b) {
     if (sum == 0 || std::fabs(sum) >= Cancelling * std::fmax(std::fabs(a), std::fabs(b))) {
         return sum;
     }
-    if (a == std::trunc(a) && b == std::trunc(b)) return sum;  // whole numbers are exact
+    // Whole numbers below 2^53 are exact in a double, and so is their sum.
+    constexpr double ExactWhole = 0x1p53;
+    if (a == std::trunc(a) && b == std::trunc(b) && std::fabs(a) < ExactWhole &&
+        std::fabs(b) < ExactWhole) {
+        return sum;
+    }
     return static_cast<double>(WideDifference(a, -b));
 }
 

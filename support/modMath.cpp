@@ -1,5 +1,6 @@
 #include "modMath.h"
 
+#include <array>
 #include <cmath>
 
 #include "modDecimal.h"
@@ -65,8 +66,7 @@ long double WidePower(double y, double x) {
 namespace {
 
 // An angle as a multiple of a right angle and what is left, in radians, within half a right
-// angle of 0. `direct` marks a radian angle too large to reduce here: `radians` is then the
-// whole angle, which the long double functions reduce themselves.
+// angle of 0. `direct` marks a radian angle too large to reduce that way (DirectSineCosine).
 struct ReducedAngle {
     long double radians = 0;
     long double multiple = 0;
@@ -178,14 +178,14 @@ WidePair TwoProduct(long double a, long double b) {
 
 // The number a radian angle stands for, to about 128 bits.
 bool PairOf(double angle, WidePair& pair) {
+    constexpr long double Largest = 0x1p62L;
     if (!IsOnGrid(angle)) {
         pair = {angle, 0};
-        return true;
+        return std::fabs(angle) < Largest;
     }
     const HeldDecimal decimal = DecimalOf(angle);
     if (decimal.exponent >= 0) {
         // A whole number: exact while it fits into 63 bits.
-        constexpr long double Largest = 0x1p62L;
         const long double whole = WideValue(decimal);
         if (std::fabs(whole) >= Largest) return false;
         pair = {whole, 0};
@@ -200,11 +200,52 @@ bool PairOf(double angle, WidePair& pair) {
     return true;
 }
 
+// The sine and cosine of a radian angle too large to reduce with the pair.
+struct SineCosine {
+    long double sine = 0;
+    long double cosine = 1;
+};
+
+// Of a decimal digits x 10^e: digits x 5^e as a whole number in 32-bit limbs, so that each
+// limb times 2^(32 i + e) is an exact long double, whose sine and cosine the long double
+// functions give exactly reduced; the sum's come from them by the addition theorems.
+SineCosine HugeSineCosine(HeldDecimal decimal) {
+    constexpr int LimbCount = 10;  // 40 bits of digits and 99 factors of 5: 270 bits
+    constexpr uint64_t Mask = 0xffffffff;
+    std::array<uint64_t, LimbCount> limbs{};
+    const uint64_t magnitude = decimal.digits < 0 ? -decimal.digits : decimal.digits;
+    limbs[0] = magnitude & Mask;
+    limbs[1] = magnitude >> 32;
+    for (int i = 0; i < decimal.exponent; ++i) {
+        uint64_t carry = 0;
+        for (uint64_t& limb : limbs) {
+            const uint64_t product = limb * 5 + carry;
+            limb = product & Mask;
+            carry = product >> 32;
+        }
+    }
+    SineCosine sum;
+    for (int i = 0; i < LimbCount; ++i) {
+        if (limbs[i] == 0) continue;
+        const long double part =
+            std::ldexp(static_cast<long double>(limbs[i]), 32 * i + decimal.exponent);
+        const long double sine = std::sin(part);
+        const long double cosine = std::cos(part);
+        sum = {sum.sine * cosine + sum.cosine * sine, sum.cosine * cosine - sum.sine * sine};
+    }
+    if (decimal.digits < 0) sum.sine = -sum.sine;
+    return sum;
+}
+
+SineCosine DirectSineCosine(double angle) {
+    if (IsOnGrid(angle)) return HugeSineCosine(DecimalOf(angle));
+    return {std::sin(static_cast<long double>(angle)), std::cos(static_cast<long double>(angle))};
+}
+
 ReducedAngle ReduceRadians(double angle) {
     ReducedAngle reduced;
     WidePair pair;
     if (!PairOf(angle, pair)) {
-        reduced.radians = WideOf(angle);
         reduced.direct = true;
         return reduced;
     }
@@ -235,7 +276,7 @@ long double Signless(long double value) {
 
 long double WideSine(double angle, AngleUnit unit) {
     const ReducedAngle reduced = Reduce(angle, unit);
-    if (reduced.direct) return std::sin(reduced.radians);
+    if (reduced.direct) return DirectSineCosine(angle).sine;
     const long double r = reduced.radians;
     switch (QuarterOf(reduced.multiple)) {
         case 1:
@@ -251,7 +292,7 @@ long double WideSine(double angle, AngleUnit unit) {
 
 long double WideCosine(double angle, AngleUnit unit) {
     const ReducedAngle reduced = Reduce(angle, unit);
-    if (reduced.direct) return std::cos(reduced.radians);
+    if (reduced.direct) return DirectSineCosine(angle).cosine;
     const long double r = reduced.radians;
     switch (QuarterOf(reduced.multiple)) {
         case 1:
@@ -267,7 +308,10 @@ long double WideCosine(double angle, AngleUnit unit) {
 
 long double WideTangent(double angle, AngleUnit unit) {
     const ReducedAngle reduced = Reduce(angle, unit);
-    if (reduced.direct) return std::tan(reduced.radians);
+    if (reduced.direct) {
+        const SineCosine both = DirectSineCosine(angle);
+        return both.sine / both.cosine;
+    }
     if (QuarterOf(reduced.multiple) % 2 == 0) return Signless(std::tan(reduced.radians));
     if (reduced.radians == 0) return 1e100;
     return -1 / std::tan(reduced.radians);
@@ -276,11 +320,15 @@ long double WideTangent(double angle, AngleUnit unit) {
 namespace {
 
 // True when a radian angle is the 12-digit rounding of the nonzero multiple of pi / 2 that
-// its reduction took off: as close to that multiple as the machine's numbers can come.
+// its reduction took off: as close to that multiple as the machine's numbers can come. Only
+// below 100, where twelve digits still tell the multiples of pi / 2 apart by far.
 bool IsRoundedMultiple(double angle, long double& multiple) {
+    constexpr double Window = 100;
+    multiple = 0;
+    if (!(std::fabs(angle) < Window)) return false;
     const ReducedAngle reduced = ReduceRadians(angle);
     multiple = reduced.multiple;
-    if (reduced.direct || multiple == 0) return false;
+    if (multiple == 0) return false;
     const auto exact = static_cast<double>(multiple * (PiWide / 2));
     return RoundSig(angle, 12) == RoundSig(exact, 12);
 }

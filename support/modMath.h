@@ -39,9 +39,9 @@ long double WideSine(double angle, AngleUnit unit);
 long double WideCosine(double angle, AngleUnit unit);
 long double WideTangent(double angle, AngleUnit unit);
 
-// Angles in radians. A radian argument that is the 12-digit rounding of a multiple of pi (the
-// pi key's 3.14159265359, say) counts as that multiple: the sine is 0 there and the tangent of
-// such an odd multiple of pi / 2 is 1e100.
+// Angles in radians. A radian argument below 100 that is the 12-digit rounding of a multiple
+// of pi (the pi key's 3.14159265359, say) counts as that multiple: the sine is 0 there, and
+// the cosine and tangent at such a rounding of an odd multiple of pi / 2 are 0 and 1e100.
 double SafeSin(double angle);
 double SafeCos(double angle);
 double SafeTan(double angle);

@@ -77,7 +77,8 @@ def trig(function, unit, x):
     if right is None:
         angle = big(x)
         multiple = int(mp.nint(angle / (mp.pi / 2)))
-        window = multiple != 0 and round12(angle) == round12(multiple * mp.pi / 2)
+        window = (multiple != 0 and abs(angle) < 100
+                  and round12(angle) == round12(multiple * mp.pi / 2))
         if window:
             odd = multiple % 2 != 0
             if function == "SIN" and not odd:
@@ -105,7 +106,10 @@ def trig(function, unit, x):
         sine = [mp.sin(r), mp.cos(r), -mp.sin(r), -mp.cos(r)][quarter]
         cosine = [mp.cos(r), -mp.sin(r), -mp.cos(r), mp.sin(r)][quarter]
         return ranged({"SIN": sine, "COS": cosine, "TAN": sine / cosine}[function])
-    value = {"SIN": mp.sin, "COS": mp.cos, "TAN": mp.tan}[function](angle)
+    # A radian angle up to 1e99 is a whole number of up to 100 digits: exact at 250.
+    with mp.workdps(250):
+        angle = big(x)
+        value = {"SIN": mp.sin, "COS": mp.cos, "TAN": mp.tan}[function](angle)
     return ranged(value)
 
 
@@ -196,7 +200,8 @@ HARD = [
     ("SIN", "DEG", "-", "1e10"), ("COS", "DEG", "-", "-1.234567891e99"),
     ("TAN", "DEG", "-", "9.87654321e50"), ("SIN", "GRD", "-", "1e99"),
     ("TAN", "RAD", "-", "1e5"), ("SIN", "RAD", "-", "1e10"), ("COS", "RAD", "-", "-1.234567891e15"),
-    ("SIN", "RAD", "-", "1e18"), ("TAN", "RAD", "-", "-1e-20"), ("SIN", "RAD", "-", "1e-99"),
+    ("SIN", "RAD", "-", "1e18"), ("SIN", "RAD", "-", "1e50"), ("TAN", "RAD", "-", "-1e99"),
+    ("COS", "RAD", "-", "1.234567891e25"), ("TAN", "RAD", "-", "-1e-20"), ("SIN", "RAD", "-", "1e-99"),
     ("SIN", "DEG", "-", "-1e-50"), ("TAN", "GRD", "-", "1e-30"),
     # the exact values and the window around the pi key's multiples
     ("SIN", "DEG", "-", "180"), ("SIN", "DEG", "-", "-180"), ("SIN", "DEG", "-", "360"),
@@ -228,7 +233,7 @@ HARD = [
     ("ADD", "DEG", "-9e99", "-9e99"), ("POW", "DEG", "-10", "101"), ("POW", "DEG", "-9.9e9", "11"),
     ("SQUARE", "DEG", "-", "-9e50"), ("FACTORIAL", "DEG", "-", "70"),
     # differences that cancel
-    ("SUBTRACT", "DEG", "1+2e-11", "1+1e-11"), ("ADD", "DEG", "1.000000001", "-1.000000002"),
+    ("SUBTRACT", "DEG", "1+2e-11", "1+1e-11"), ("SUBTRACT", "DEG", "1.23456789e21+1.2e12", "1.23456789e21+1.1e12"), ("ADD", "DEG", "1.000000001", "-1.000000002"),
     ("CHANGE", "DEG", "1+1e-11", "1+2e-11"), ("FRAC", "DEG", "-", "12+3e-10"),
     ("RECT.X", "DEG", "90", "1"), ("RECT.X", "GRD", "-300", "7"), ("RECT.Y", "DEG", "180.0001", "2"),
     ("POLAR.Y", "DEG", "1e-20", "-1"), ("POLAR.Y", "GRD", "-1", "1e-20"),
@@ -267,6 +272,7 @@ def sweep_arguments(rng):
         add(function, "RAD", "-", [rng.uniform(-10, 10) for _ in range(60)])
         add(function, "RAD", "-", [sign() * (rng.randint(1, 8) * mp.pi / 2 + sign() * mpf(10) ** -rng.randint(2, 9)) for _ in range(60)])
         add(function, "RAD", "-", [sign() * log_uniform(rng, 1, 18) for _ in range(30)])
+        add(function, "RAD", "-", [sign() * log_uniform(rng, 18, 99) for _ in range(30)])
         add(function, "RAD", "-", [sign() * log_uniform(rng, -99, 0) for _ in range(20)])
     for unit in UNITS:
         for function in ("ASIN", "ACOS"):
