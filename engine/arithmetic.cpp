@@ -3,12 +3,13 @@
 // the random numbers, RND and pi.
 //
 // Results are rounded to 12 significant digits; a result that would reach 10^100 becomes the
-// largest number the machine holds, +9.99999999999e99, whatever its sign. A failure sets
-// `error` and leaves every number as it was; stack lift is enabled afterwards in every case.
+// largest number the machine holds, 9.99999999999e99, with the sign of the true result. A failure
+// sets `error` and leaves every number as it was; stack lift is enabled afterwards in every case.
 #include <cmath>
 #include <string>
 
 #include "clsOrvane.h"
+#include "modDecimal.h"
 #include "modMath.h"
 #include "modNumber.h"
 #include "modRounding.h"
@@ -18,9 +19,33 @@ namespace orvane {
 
 namespace {
 
-// What an overflowing result is replaced by before rounding; RoundSig turns it into
-// +9.99999999999e99.
+// What an overflowing result is replaced by before rounding, with the result's sign; RoundSig
+// turns it into +-9.99999999999e99.
 constexpr double Overflow = 1e100;
+
+double OverflowLike(double result) {
+    return std::copysign(Overflow, result);
+}
+
+// A sum that keeps less than this part of its larger term has cancelled enough digits for the
+// binary rounding of the terms to show in a 12-digit result.
+constexpr double Cancelling = 0x1p-10;
+
+// a + b. Where the two nearly cancel, the sum is taken exactly from the decimals they stand
+// for: 1.00000000002 - 1.00000000001 is 1e-11, not the 1.00000008274e-11 of their doubles.
+double Sum(double a, double b) {
+    const double sum = a + b;
+    if (sum == 0 || std::fabs(sum) >= Cancelling * std::fmax(std::fabs(a), std::fabs(b))) {
+        return sum;
+    }
+    // Whole numbers below 2^53 are exact in a double, and so is their sum.
+    constexpr double ExactWhole = 0x1p53;
+    if (a == std::trunc(a) && b == std::trunc(b) && std::fabs(a) < ExactWhole &&
+        std::fabs(b) < ExactWhole) {
+        return sum;
+    }
+    return static_cast<double>(WideDifference(a, -b));
+}
 
 // The machine's overflow tests. Sums and differences are tested on the result; products and
 // quotients on the decimal orders of the operands, which is cheaper and stays within range
@@ -50,9 +75,9 @@ bool Overflows(ArithmeticOp operation, double a, double b) {
 double Combine(ArithmeticOp operation, double a, double b) {
     switch (operation) {
         case ArithmeticOp::add:
-            return a + b;
+            return Sum(a, b);
         case ArithmeticOp::subtract:
-            return a - b;
+            return Sum(a, -b);
         case ArithmeticOp::multiply:
             return a * b;
         case ArithmeticOp::divide:
@@ -79,8 +104,8 @@ namespace {
 
 // Y op X with the overflow replacement, rounded: the new X of a stack operation.
 double StackResult(ArithmeticOp operation, double y, double x) {
-    const double result = Overflows(operation, y, x) ? Overflow : Combine(operation, y, x);
-    return RoundKept(result, 12);
+    const double result = Combine(operation, y, x);
+    return RoundKept(Overflows(operation, y, x) ? OverflowLike(result) : result, 12);
 }
 
 }  // namespace
@@ -187,8 +212,22 @@ int16_t clsOrvane::int_() {
     return Unary([](const clsOrvane&, double x) { return std::floor(x); });
 }
 
+namespace {
+
+// x less its whole part. Where that leaves only a few of the digits of x, from the decimal x
+// stands for: FRAC of 12.0000000003 is 3e-10, not the 3.00000208e-10 of its double.
+double FractionOf(double x) {
+    const double whole = std::floor(x);
+    const double fraction = x - whole;
+    if (fraction == 0 || fraction >= Cancelling * std::fabs(x)) return fraction;
+    const double onGrid = DecimalDifference(x, whole);
+    return onGrid < 1 ? onGrid : 0;  // an unrounded x just below a whole number is that number
+}
+
+}  // namespace
+
 int16_t clsOrvane::frac() {
-    return Unary([](const clsOrvane&, double x) { return x - std::floor(x); });
+    return Unary([](const clsOrvane&, double x) { return FractionOf(x); });
 }
 
 int16_t clsOrvane::abs_() {
@@ -215,9 +254,11 @@ int16_t clsOrvane::ypowx() {
         lastX = x;
         double result = 0;
         if (y != 0) {
-            // The order of the result decides overflow before the power is taken, so pow never
-            // has to produce an infinity.
-            result = x * Log10(std::fabs(y)) > 100 ? Overflow : std::pow(y, x);
+            // The order of the result decides overflow before the power is taken, so the power
+            // never has to produce an infinity.
+            const bool negative = y < 0 && std::fmod(x, 2.0) != 0;
+            result = x * Log10(std::fabs(y)) > 100 ? OverflowLike(negative ? -1 : 1)
+                                                   : static_cast<double>(WidePower(y, x));
         }
         DropStack(RoundSig(result, 12));
     }
@@ -257,7 +298,7 @@ int16_t clsOrvane::delta() {
         intError = errMath;
     } else {
         lastX = stackX;
-        const double change = RoundSig(stackX - stackY, 12);
+        const double change = DecimalDifference(stackX, stackY);
         stackX = RoundSig(change / stackY, 12) * 100;
     }
     EndOperation();

@@ -346,7 +346,7 @@ class clsOrvane {
     int16_t Binary(ArithmeticOp operation);
     int16_t Binary(ArithmeticOp operation, double varRegister);
     // ASIN and ACOS: an argument beyond 1 is refused.
-    int16_t InverseTrig(double (*arc)(double x));
+    int16_t InverseTrig(long double (*arc)(double x));
 
     // Number entry (entry.cpp): `read` of the point and of a digit, and backspace during an
     // entry.

@@ -2,15 +2,17 @@
 // in the current angle unit, e^x, LN, 10^x, LOG, the polar and rectangular conversions, the
 // hours-minutes-seconds conversions and H.MS+, and the unit conversions.
 //
-// Angles are converted with the machine's 15-digit pi (PI15), so that the guarded sine,
-// cosine and tangent come out exactly 0 (or 1e100 for the tangent) at the multiples of a
-// right angle. The sine, cosine and tangent are left unrounded; reading the display rounds
-// them. Every other result is rounded to 12 significant digits.
+// Each function is computed for the decimal its argument stands for, in long double
+// arithmetic (modMath.h), and rounded to 12 significant digits. Angles in degrees and grads
+// are reduced exactly, so that sine and cosine are exactly 0 at the multiples of a right
+// angle and the tangent is 1e100 at its poles, which reading the display turns into
+// 9.999999999e99.
 #include <cmath>
 #include <string>
 #include <utility>
 
 #include "clsOrvane.h"
+#include "modDecimal.h"
 #include "modMath.h"
 #include "modNumber.h"
 
@@ -20,28 +22,35 @@ namespace {
 
 enum : uint8_t { modeRad = 0, modeDeg = 1, modeGrd = 2 };
 
-// An angle in the current unit, in radians, as SIN, COS and TAN take it.
-double TrigRadians(double angle, uint8_t mode) {
+AngleUnit UnitOf(uint8_t mode) {
     switch (mode) {
         case modeDeg:
-            return (angle * PI15) / 180;
+            return AngleUnit::degrees;
         case modeGrd:
-            return (angle * PI15) / 200;
+            return AngleUnit::grads;
         default:
-            return angle;
+            return AngleUnit::radians;
     }
 }
 
-// An angle in radians from SIN^-1 or COS^-1, in the current unit.
-double InverseTrigAngle(double radians, uint8_t mode) {
-    switch (mode) {
-        case modeDeg:
-            return radians * 180 / PI15;
-        case modeGrd:
-            return radians * 200 / PI15;
-        default:
-            return radians;
-    }
+// A sine, cosine or tangent rounded to 12 digits; the tangent's pole stays 1e100.
+double TrigResult(double value) {
+    return value == 1e100 ? value : RoundSig(value, 12);
+}
+
+double Sine(double x, uint8_t mode) {
+    if (mode == modeRad) return SafeSin(x);
+    return static_cast<double>(WideSine(x, UnitOf(mode)));
+}
+
+double Cosine(double x, uint8_t mode) {
+    if (mode == modeRad) return SafeCos(x);
+    return static_cast<double>(WideCosine(x, UnitOf(mode)));
+}
+
+double Tangent(double x, uint8_t mode) {
+    if (mode == modeRad) return SafeTan(x);
+    return static_cast<double>(WideTangent(x, UnitOf(mode)));
 }
 
 double WithSignOf(double magnitude, double value) {
@@ -65,32 +74,32 @@ int16_t clsOrvane::deg() {
 // ---- Sine, cosine, tangent and their inverses -----------------------------------------
 
 int16_t clsOrvane::sin_() {
-    return Unary([](const clsOrvane& e, double x) { return SafeSin(TrigRadians(x, e.intMode)); });
+    return Unary([](const clsOrvane& e, double x) { return TrigResult(Sine(x, e.intMode)); });
 }
 
 int16_t clsOrvane::cos_() {
-    return Unary([](const clsOrvane& e, double x) { return SafeCos(TrigRadians(x, e.intMode)); });
+    return Unary([](const clsOrvane& e, double x) { return TrigResult(Cosine(x, e.intMode)); });
 }
 
 int16_t clsOrvane::tan_() {
-    return Unary([](const clsOrvane& e, double x) { return SafeTan(TrigRadians(x, e.intMode)); });
+    return Unary([](const clsOrvane& e, double x) { return TrigResult(Tangent(x, e.intMode)); });
 }
 
 int16_t clsOrvane::arcsin_() {
-    return InverseTrig(ArcSin);
+    return InverseTrig(WideArcSin);
 }
 
 int16_t clsOrvane::arccos_() {
-    return InverseTrig(ArcCos);
+    return InverseTrig(WideArcCos);
 }
 
-int16_t clsOrvane::InverseTrig(double (*arc)(double x)) {
+int16_t clsOrvane::InverseTrig(long double (*arc)(double x)) {
     if (programMode) return 0;
     if (std::fabs(stackX) > 1) {
         intError = errMath;
     } else {
         lastX = stackX;
-        stackX = InverseTrigAngle(arc(stackX), intMode);
+        stackX = static_cast<double>(RadiansIn(arc(stackX), UnitOf(intMode)));
     }
     // X is rounded even when the argument was refused, as the calculator always did.
     stackX = RoundSig(stackX, 12);
@@ -115,8 +124,9 @@ int16_t clsOrvane::arctan_() {
 
 int16_t clsOrvane::epowX() {
     // e^231 is already past the range; capping the argument keeps exp finite.
-    return Unary(
-        [](const clsOrvane&, double x) { return RoundSig(std::exp(std::fmin(x, 231.0)), 12); });
+    return Unary([](const clsOrvane&, double x) {
+        return RoundSig(static_cast<double>(std::exp(WideOf(std::fmin(x, 231.0)))), 12);
+    });
 }
 
 int16_t clsOrvane::inverselog() {
@@ -140,16 +150,13 @@ int16_t clsOrvane::log() {
 int16_t clsOrvane::rectangular() {
     if (programMode) return 0;
     lastX = stackX;
-    const double radius = stackX;
-    double angle = stackY;
-    if (intMode == modeDeg) {
-        angle *= PI15 / 180;
-    } else if (intMode == modeGrd) {
-        angle *= PI15 / 200;
-    }
-    // The plain cosine and sine: 90 degrees leaves a residue of about 1.6e-15 in X.
-    stackX = RoundSig(radius * std::cos(angle), 12);
-    stackY = RoundSig(radius * std::sin(angle), 12);
+    const long double radius = WideOf(stackX);
+    const double angle = stackY;
+    // The angle reduced as SIN and COS reduce it, without their window around the multiples of
+    // pi in radians: a right angle in degrees gives x = 0 exactly.
+    const AngleUnit unit = UnitOf(intMode);
+    stackX = RoundSig(static_cast<double>(radius * WideCosine(angle, unit)), 12);
+    stackY = RoundSig(static_cast<double>(radius * WideSine(angle, unit)), 12);
     EndOperation();
     return 0;
 }

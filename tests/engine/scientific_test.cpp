@@ -102,26 +102,19 @@ TEST_F(Scientific, SineCosineAndTangentAreExactAtTheRightAngles) {
         Check(c);
 }
 
-TEST_F(Scientific, SineCosineAndTangentAreLeftUnrounded) {
+TEST_F(Scientific, SineCosineAndTangentAreRoundedTo12Digits) {
     const FunctionCase cases[] = {
-        {"SIN 30", DEG, &clsOrvane::sin_, "30", std::sin(30 * 3.14159265358979 / 180)},
-        {"COS 60", DEG, &clsOrvane::cos_, "60", std::cos(60 * 3.14159265358979 / 180)},
-        {"TAN 45", DEG, &clsOrvane::tan_, "45", std::tan(45 * 3.14159265358979 / 180)},
-        {"SIN 50 grads", GRD, &clsOrvane::sin_, "50", std::sin(50 * 3.14159265358979 / 200)},
-        {"SIN 1 radian", RAD, &clsOrvane::sin_, "1", std::sin(1.0)},
-        {"COS 2 radians", RAD, &clsOrvane::cos_, "2", std::cos(2.0)},
-        {"TAN 1 radian", RAD, &clsOrvane::tan_, "1", std::tan(1.0)},
+        {"SIN 30", DEG, &clsOrvane::sin_, "30", 0.5},
+        {"COS 60", DEG, &clsOrvane::cos_, "60", 0.5},
+        {"TAN 45", DEG, &clsOrvane::tan_, "45", 1},
+        {"TAN -45", DEG, &clsOrvane::tan_, "-45", -1},
+        {"SIN 50 grads", GRD, &clsOrvane::sin_, "50", RoundSig(std::sqrt(0.5), 12)},
+        {"SIN 1 radian", RAD, &clsOrvane::sin_, "1", RoundSig(std::sin(1.0), 12)},
+        {"COS 2 radians", RAD, &clsOrvane::cos_, "2", RoundSig(std::cos(2.0), 12)},
+        {"TAN 1 radian", RAD, &clsOrvane::tan_, "1", RoundSig(std::tan(1.0), 12)},
     };
     for (const FunctionCase& c : cases)
         Check(c);
-
-    // Reading the display rounds them: SIN 30 shows and keeps 0.5.
-    engine.mode(DEG);
-    Load({"30"});
-    engine.sin_();
-    EXPECT_NE(X(), 0.5);
-    engine.output();
-    EXPECT_EQ(X(), 0.5);
 }
 
 TEST_F(Scientific, SineOfThePiKeyIsZeroInRadians) {
@@ -320,7 +313,7 @@ TEST_F(Scientific, PolarAngleIsRightToTheTenthDigitEverywhere) {
     }
 }
 
-TEST_F(Scientific, RectangularUsesThePlainSineAndCosine) {
+TEST_F(Scientific, RectangularIsExactAtTheRightAngles) {
     const struct {
         const char* what;
         int16_t mode;
@@ -331,11 +324,12 @@ TEST_F(Scientific, RectangularUsesThePlainSineAndCosine) {
         double tolerance;
     } cases[] = {
         {"a keyed angle", DEG, "5", "53.13010235", 3.00000000029, 3.99999999978, 0},
-        {"a right angle leaves a residue", DEG, "1", "90", 1.61554457443e-15, 1, 0},
-        {"half a turn", DEG, "2", "180", -2, 0, 1e-14},
-        {"a right angle in grads", GRD, "2", "100", 0, 2, 1e-14},
+        {"a right angle gives x = 0", DEG, "1", "90", 0, 1, 0},
+        {"half a turn", DEG, "2", "180", -2, 0, 0},
+        {"a right angle in grads", GRD, "2", "100", 0, 2, 0},
+        {"three right angles back", DEG, "3", "-270", 0, 3, 0},
         {"radians", RAD, "2", "0.5", 1.75516512378, 0.958851077208, 0},
-        {"negative magnitude", DEG, "-2", "30", -1.73205080757, -1, 1e-12},
+        {"negative magnitude", DEG, "-2", "30", -1.73205080757, -1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -296,18 +296,22 @@ enum class Op { add, subtract, multiply, divide };
 
 // The calculator's rule, as the operations define it: sums and differences overflow when the
 // result has more than 100 integer digits, products and quotients when the operands' decimal
-// orders add up (or subtract) to more than 100. An overflow gives the largest number.
+// orders add up (or subtract) to more than 100. An overflow gives the largest number, with
+// the sign of the true result.
 double RuleResult(Op op, double y, double x) {
+    const auto largestLike = [](double result) {
+        return RoundSig(std::copysign(1e100, result), 12);
+    };
     switch (op) {
         case Op::add:
-            return DecimalExponent(y + x) > 100 ? RoundSig(1e100, 12) : RoundSig(y + x, 12);
+            return DecimalExponent(y + x) > 100 ? largestLike(y + x) : RoundSig(y + x, 12);
         case Op::subtract:
-            return DecimalExponent(y - x) > 100 ? RoundSig(1e100, 12) : RoundSig(y - x, 12);
+            return DecimalExponent(y - x) > 100 ? largestLike(y - x) : RoundSig(y - x, 12);
         case Op::multiply:
-            return DecimalExponent(y) + DecimalExponent(x) > 100 ? RoundSig(1e100, 12)
+            return DecimalExponent(y) + DecimalExponent(x) > 100 ? largestLike(y * x)
                                                                  : RoundSig(y * x, 12);
         case Op::divide:
-            return DecimalExponent(y) - DecimalExponent(x) > 100 ? RoundSig(1e100, 12)
+            return DecimalExponent(y) - DecimalExponent(x) > 100 ? largestLike(y / x)
                                                                  : RoundSig(y / x, 12);
     }
     return 0;

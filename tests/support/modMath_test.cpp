@@ -27,6 +27,37 @@ TEST(SafeTrigonometry, IsExactAtTheMultiplesOfARightAngle) {
     EXPECT_EQ(SafeTan(PI15), 0);
 }
 
+// Degrees and grads are reduced exactly: every multiple of a right angle, however large or
+// negative, gives the exact value, and an angle just past one keeps all its digits.
+TEST(WideTrigonometry, DegreesAndGradsAreReducedExactly) {
+    EXPECT_EQ(WideSine(180, AngleUnit::degrees), 0);
+    EXPECT_EQ(WideSine(-720, AngleUnit::degrees), 0);
+    EXPECT_EQ(WideSine(3.6e99, AngleUnit::degrees), 0);  // 360 x 10^97
+    EXPECT_EQ(WideSine(-270, AngleUnit::degrees), 1);
+    EXPECT_EQ(WideCosine(90, AngleUnit::degrees), 0);
+    EXPECT_EQ(WideCosine(300, AngleUnit::grads), 0);
+    EXPECT_EQ(WideTangent(-90, AngleUnit::degrees), 1e100);
+    EXPECT_EQ(WideTangent(100, AngleUnit::grads), 1e100);
+    EXPECT_EQ(std::signbit(WideSine(-180, AngleUnit::degrees)), false);
+    // sin(1e-7 degrees) is 1.745329252e-9 whichever multiple of 360 it lies past.
+    for (const double turns : {0.0, -1.0, 3.0}) {
+        const double angle = 360 * turns + 1e-7;
+        const auto sine = static_cast<double>(WideSine(angle, AngleUnit::degrees));
+        EXPECT_NEAR(sine / 1.7453292519943296e-9, 1, 1e-11) << angle;
+    }
+}
+
+// Radians are reduced with pi to more than 40 digits: the sine of 3.141592654 is the
+// difference from pi, -4.102067615e-10, and a tiny angle of either sign is itself.
+TEST(WideTrigonometry, RadiansAreReducedWithAWidePi) {
+    EXPECT_NEAR(
+        static_cast<double>(WideSine(3.141592654, AngleUnit::radians)) / -4.1020676153735662e-10, 1,
+        1e-12);
+    EXPECT_EQ(static_cast<double>(WideTangent(-1e-20, AngleUnit::radians)), -1e-20);
+    EXPECT_NEAR(static_cast<double>(WideTangent(1e5, AngleUnit::radians)) / -0.0357716629528988, 1,
+                1e-12);
+}
+
 TEST(SafeTrigonometry, InverseFunctionsAtTheirBoundaries) {
     EXPECT_EQ(ArcSin(1), PI15 / 2);
     EXPECT_EQ(ArcSin(-1), -PI15 / 2);
