@@ -3,6 +3,7 @@
 // and the 8 queens also with the trace tape on. items_per_second is steps per second. At the
 // end: the speed with the tape against the speed without it, from the medians.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -99,6 +100,8 @@ BENCHMARK(BM_RunSavage)->Unit(benchmark::kMillisecond);
 // The console's report, and the CPU time of every median kept by name for the ratios.
 class clsRatioReporter : public benchmark::ConsoleReporter {
   public:
+    // Colours only on a terminal, as the library's own report has them.
+    clsRatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
