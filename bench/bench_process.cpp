@@ -7,8 +7,9 @@
 // - Headless and window runs of the counting loop (1.5 million steps) and the 8 queens: the
 //   process time (user + system CPU) of the command that runs it, less that of the same
 //   command without the key that starts it. The window (offscreen) runs a card at most 1.2
-//   times as long as orvane-cli. Also the queens in the window with the trace tape on (a state
-//   file that keeps the option): at least a tenth of the speed without it.
+//   times as long as orvane-cli. Also the loop in the window with the trace tape on (a state
+//   file that keeps the option): at least a tenth of the speed without it. (The queens' 41,000
+//   steps take a few milliseconds: near the resolution of the process times.)
 // - The window from start to exit with --screenshot against the smallest Qt widget program
 //   that shows an empty window of the calculator's size, saves its picture and exits: at most
 //   1.1 times its time and 1.2 times its peak memory. Also reported against Qt's hello world
@@ -205,12 +206,12 @@ int main(int argc, char** argv) {
         {"window queens, no keys",
          {strWindow, "--speed", "very-fast", "--load", strQueens, "--screenshot", strPicture},
          {}},
-        {"window queens, tape",
-         {strWindow, "--state", strTraced, "--speed", "very-fast", "--load", strQueens, "--keys",
+        {"window count, tape",
+         {strWindow, "--state", strTraced, "--speed", "very-fast", "--load", strCount, "--keys",
           "11", "--screenshot", strPicture},
          {}},
-        {"window queens, tape, no keys",
-         {strWindow, "--state", strTraced, "--speed", "very-fast", "--load", strQueens,
+        {"window count, tape, no keys",
+         {strWindow, "--state", strTraced, "--speed", "very-fast", "--load", strCount,
           "--screenshot", strPicture},
          {}},
         {"window start to exit", {strWindow, "--screenshot", strPicture}, {}},
@@ -273,11 +274,11 @@ int main(int argc, char** argv) {
             (strCard[0] == 'c' ? dblCountSteps : dblQueensSteps) / dblWindow / 1e3,
             dblWindow / dblCli);
     }
-    const double dblTapedQueens = run("window queens, tape");
+    const double dblTaped = run("window count, tape");
     std::printf(
-        "window queens with the trace tape: %.1f ms, %.2f of the speed without it (target "
+        "window count with the trace tape: %.1f ms, %.2f of the speed without it (target "
         "at least 0.1)\n",
-        dblTapedQueens, run("window queens") / dblTapedQueens);
+        dblTaped, run("window count") / dblTaped);
     // The yardstick: an empty window of the calculator's size doing the same task as
     // --screenshot (show the window, save its picture, exit). Also Qt's hello world doing the
     // same, which draws a text and so loads the fonts; the empty window at Qt's own size, and
