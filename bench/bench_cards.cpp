@@ -1,6 +1,7 @@
-// Writes the benchmark programs as program cards: each listing imported into a calculator set
-// up as the window sets it up, then saved by the engine in PRGM mode, so that the card is
-// exactly what the calculator itself writes.
+// Writes the benchmark programs (the counting loop, the 8 queens, the tangent loop) as
+// program cards: each listing imported into a calculator set up as the window sets it up,
+// then saved by the engine in PRGM mode, so that the card is exactly what the calculator
+// itself writes.
 //
 //   bench_cards [LISTINGS [CARDS]]   (default: tests/data/listings and bench/ of the sources)
 #include <cstdio>
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
         argc > 1 ? std::filesystem::path(argv[1]) : source.parent_path() / "tests/data/listings";
     const std::filesystem::path cards = argc > 2 ? std::filesystem::path(argv[2]) : source;
     bool ok = true;
-    for (const char* name : {"queens", "savage"}) {
+    for (const char* name : {"count", "queens", "savage"}) {
         ok = WriteCard(listings / (std::string(name) + ".txt"),
                        cards / (std::string(name) + ".crd")) &&
              ok;

@@ -4,15 +4,17 @@
 //
 //   bench_process BUILD [RUNS]    BUILD: the build folder; RUNS: runs of each command (11)
 //
-// - Headless and window runs of the 8 queens: the process time (user + system CPU) of the
-//   command that runs it, less that of the same command without the key that starts it. The
-//   window's run is at most 3 times the headless one. Also in the window with the trace tape on
-//   (a state file that keeps the option): at least a tenth of the speed without it.
-// - The window from start to exit with --screenshot against the smallest Qt widget programs:
-//   time and peak memory at most 1.5 times. The yardstick is Qt's hello world (a push button
-//   with a text) doing the same task (show the window, save its picture, exit) at the
-//   calculator's size; also reported: the same showing its window only, and an empty window
-//   with and without a picture.
+// - Headless and window runs of the counting loop (1.5 million steps) and the 8 queens: the
+//   process time (user + system CPU) of the command that runs it, less that of the same
+//   command without the key that starts it. The window (offscreen) runs a card at most 1.2
+//   times as long as orvane-cli. Also the loop in the window with the trace tape on (a state
+//   file that keeps the option): at least a tenth of the speed without it. (The queens' 41,000
+//   steps take a few milliseconds: near the resolution of the process times.)
+// - The window from start to exit with --screenshot against the smallest Qt widget program
+//   that shows an empty window of the calculator's size, saves its picture and exits: at most
+//   1.1 times its time and 1.2 times its peak memory. Also reported against Qt's hello world
+//   (a push button with a text) doing the same, and the empty window at Qt's own size and
+//   without a picture.
 // - The window's CPU use at rest and while a program runs at the Normal speed.
 #include <fcntl.h>
 #include <signal.h>
@@ -31,6 +33,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 extern char** environ;
@@ -117,6 +120,14 @@ double StepsOf(const std::string& strCli, const std::string& strCard, const fs::
     return 0;
 }
 
+// The machine's load: the first three fields of /proc/loadavg (1, 5 and 15 minutes).
+std::string LoadAverage() {
+    std::ifstream file("/proc/loadavg");
+    std::string strOne, strFive, strFifteen;
+    file >> strOne >> strFive >> strFifteen;
+    return strOne + " " + strFive + " " + strFifteen;
+}
+
 // The CPU time a process has used so far, in ms, from /proc.
 double ProcessCpu(pid_t pid) {
     std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
@@ -166,6 +177,7 @@ int main(int argc, char** argv) {
     const std::string strCli = (build / "app/orvane-cli").string();
     const std::string strWindow = (build / "app/orvane").string();
     const std::string strMinimal = (build / "bench/bench_minimal").string();
+    const std::string strCount = (cards / "count.crd").string();
     const std::string strQueens = (cards / "queens.crd").string();
     const std::string strSavage = (cards / "savage.crd").string();
     const std::string strPicture = (work / "picture.png").string();
@@ -174,6 +186,15 @@ int main(int argc, char** argv) {
     std::ofstream(strTraced, std::ios::binary) << "[Machine]\r\nSimulator=Orvane\r\nTrace=True\r\n";
 
     std::vector<Command> commands = {
+        {"cli count", {strCli, "--speed", "very-fast", "--load", strCount, "11"}, {}},
+        {"cli count, no keys", {strCli, "--speed", "very-fast", "--load", strCount}, {}},
+        {"window count",
+         {strWindow, "--speed", "very-fast", "--load", strCount, "--keys", "11", "--screenshot",
+          strPicture},
+         {}},
+        {"window count, no keys",
+         {strWindow, "--speed", "very-fast", "--load", strCount, "--screenshot", strPicture},
+         {}},
         {"cli queens", {strCli, "--speed", "very-fast", "--load", strQueens, "11"}, {}},
         {"cli queens, no keys", {strCli, "--speed", "very-fast", "--load", strQueens}, {}},
         {"cli savage", {strCli, "--speed", "very-fast", "--load", strSavage, "11"}, {}},
@@ -185,12 +206,12 @@ int main(int argc, char** argv) {
         {"window queens, no keys",
          {strWindow, "--speed", "very-fast", "--load", strQueens, "--screenshot", strPicture},
          {}},
-        {"window queens, tape",
-         {strWindow, "--state", strTraced, "--speed", "very-fast", "--load", strQueens, "--keys",
+        {"window count, tape",
+         {strWindow, "--state", strTraced, "--speed", "very-fast", "--load", strCount, "--keys",
           "11", "--screenshot", strPicture},
          {}},
-        {"window queens, tape, no keys",
-         {strWindow, "--state", strTraced, "--speed", "very-fast", "--load", strQueens,
+        {"window count, tape, no keys",
+         {strWindow, "--state", strTraced, "--speed", "very-fast", "--load", strCount,
           "--screenshot", strPicture},
          {}},
         {"window start to exit", {strWindow, "--screenshot", strPicture}, {}},
@@ -200,6 +221,7 @@ int main(int argc, char** argv) {
         {"hello world, picture 201x445", {strMinimal, "--hello", strPicture, "201", "445"}, {}},
         {"hello world, no picture", {strMinimal, "--hello"}, {}},
     };
+    const std::string strLoadBefore = LoadAverage();
     // Interleaved, so that every command meets the same conditions of the machine.
     for (int run = 0; run < intRuns; ++run) {
         for (Command& command : commands) {
@@ -210,47 +232,71 @@ int main(int argc, char** argv) {
         }
     }
     std::map<std::string, const Command*> named;
-    std::printf("%-30s %10s %10s %10s   (medians of %d runs)\n", "command", "wall ms", "cpu ms",
-                "peak KB", intRuns);
+    std::printf("load average before the runs: %s, after: %s\n", strLoadBefore.c_str(),
+                LoadAverage().c_str());
+    std::printf("%-30s %10s %10s %10s %18s   (medians of %d runs)\n", "command", "wall ms",
+                "cpu ms", "peak KB", "cpu min-max", intRuns);
     for (const Command& command : commands) {
         named[command.strName] = &command;
-        std::printf("%-30s %10.1f %10.1f %10.0f\n", command.strName.c_str(),
+        const auto [least, most] = std::minmax_element(
+            command.samples.begin(), command.samples.end(),
+            [](const Sample& a, const Sample& b) { return a.dblCpu < b.dblCpu; });
+        std::printf("%-30s %10.1f %10.1f %10.0f %8.1f-%-9.1f\n", command.strName.c_str(),
                     Median(command, &Sample::dblWall), Median(command, &Sample::dblCpu),
-                    Median(command, &Sample::dblPeak));
+                    Median(command, &Sample::dblPeak), least->dblCpu, most->dblCpu);
     }
     auto cpu = [&](const char* strName) { return Median(*named[strName], &Sample::dblCpu); };
     auto wall = [&](const char* strName) { return Median(*named[strName], &Sample::dblWall); };
     auto peak = [&](const char* strName) { return Median(*named[strName], &Sample::dblPeak); };
 
-    const double QueensSteps = StepsOf(strCli, strQueens, work);
-    const double SavageSteps = StepsOf(strCli, strSavage, work);
-    const double dblCliQueens = cpu("cli queens") - cpu("cli queens, no keys");
-    const double dblCliSavage = cpu("cli savage") - cpu("cli savage, no keys");
-    const double dblWindowQueens = cpu("window queens") - cpu("window queens, no keys");
-    std::printf("\nheadless queens: %.1f ms, %.2f million steps/s (target at least 2)\n",
-                dblCliQueens, QueensSteps / dblCliQueens / 1e3);
-    std::printf("headless savage: %.1f ms, %.2f million steps/s\n", dblCliSavage,
-                SavageSteps / dblCliSavage / 1e3);
-    std::printf("window queens: %.1f ms, %.2f times the headless run (target at most 3)\n",
-                dblWindowQueens, dblWindowQueens / dblCliQueens);
-    const double dblTapedQueens = cpu("window queens, tape") - cpu("window queens, tape, no keys");
-    std::printf(
-        "window queens with the trace tape: %.1f ms, %.2f of the speed without it (target at "
-        "least 0.1)\n",
-        dblTapedQueens, dblWindowQueens / dblTapedQueens);
-    // The yardstick in its forms: Qt's hello world doing the same task as --screenshot (show
-    // a window with a text, save its picture, exit) at the calculator's size, and only showing
-    // its window; an empty window doing the same task at Qt's own size and at the calculator's,
-    // and only showing itself (the only one that never loads a font).
-    for (const char* strForm :
-         {"hello world, picture 201x445", "hello world, no picture", "minimal, picture",
-          "minimal, picture 201x445", "minimal, no picture"}) {
+    // A card's run: the CPU time of the command less that of the same without the key A.
+    auto run = [&](const std::string& strCommand) {
+        return cpu(strCommand.c_str()) - cpu((strCommand + ", no keys").c_str());
+    };
+    const double dblCountSteps = StepsOf(strCli, strCount, work);
+    const double dblQueensSteps = StepsOf(strCli, strQueens, work);
+    const double dblSavageSteps = StepsOf(strCli, strSavage, work);
+    std::printf("\n");
+    for (const auto& [strCard, dblSteps] : {std::pair<std::string, double>{"count", dblCountSteps},
+                                            {"queens", dblQueensSteps},
+                                            {"savage", dblSavageSteps}}) {
+        const double dblCli = run("cli " + strCard);
+        std::printf("headless %-7s %8.1f ms, %6.2f million steps/s\n", strCard.c_str(), dblCli,
+                    dblSteps / dblCli / 1e3);
+    }
+    for (const char* strCard : {"count", "queens"}) {
+        const double dblCli = run(std::string("cli ") + strCard);
+        const double dblWindow = run(std::string("window ") + strCard);
         std::printf(
-            "window start to exit against the %s: %.2f times its time (cpu %.2f), "
-            "%.2f times its peak memory (targets at most 1.5)\n",
+            "window %-9s %8.1f ms, %6.2f million steps/s: %.2f times the headless run "
+            "(target at most 1.2)\n",
+            strCard, dblWindow,
+            (strCard[0] == 'c' ? dblCountSteps : dblQueensSteps) / dblWindow / 1e3,
+            dblWindow / dblCli);
+    }
+    const double dblTaped = run("window count, tape");
+    std::printf(
+        "window count with the trace tape: %.1f ms, %.2f of the speed without it (target "
+        "at least 0.1)\n",
+        dblTaped, run("window count") / dblTaped);
+    // The yardstick: an empty window of the calculator's size doing the same task as
+    // --screenshot (show the window, save its picture, exit). Also Qt's hello world doing the
+    // same, which draws a text and so loads the fonts; the empty window at Qt's own size, and
+    // only showing itself (the only one that never loads a font).
+    std::printf("\nwindow start to exit (--screenshot): %.1f ms (cpu %.1f), %.0f KB\n",
+                wall("window start to exit"), cpu("window start to exit"),
+                peak("window start to exit"));
+    for (const char* strForm :
+         {"minimal, picture 201x445", "hello world, picture 201x445", "hello world, no picture",
+          "minimal, picture", "minimal, no picture"}) {
+        const bool blnYardstick = std::string(strForm) == "minimal, picture 201x445";
+        std::printf(
+            "  against the %-29s %.2f times its time (cpu %.2f), %.2f times its peak "
+            "memory%s\n",
             strForm, wall("window start to exit") / wall(strForm),
             cpu("window start to exit") / cpu(strForm),
-            peak("window start to exit") / peak(strForm));
+            peak("window start to exit") / peak(strForm),
+            blnYardstick ? " (targets at most 1.1 and 1.2)" : "");
     }
 
     // A window at rest, and one running the queens at the Normal speed.

@@ -1,11 +1,17 @@
 // Program steps per second of RunProgram at the Very Fast speed, on the virtual-clock host:
 // a counting loop, and the two benchmark programs run from their cards by the key A; the loop
-// and the 8 queens also with the trace tape on. items_per_second is steps per second.
+// and the 8 queens also with the trace tape on. items_per_second is steps per second. At the
+// end: the speed with the tape against the speed without it, from the medians.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "clsBenchMachine.h"
 
@@ -91,5 +97,42 @@ void BM_RunSavage(benchmark::State& state) {
 }
 BENCHMARK(BM_RunSavage)->Unit(benchmark::kMillisecond);
 
+// The console's report, and the CPU time of every median kept by name for the ratios.
+class clsRatioReporter : public benchmark::ConsoleReporter {
+  public:
+    // Colours only on a terminal, as the library's own report has them.
+    clsRatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_ColorTabular : OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+            cpu[run.run_name.str()] = run.GetAdjustedCPUTime();
+        }
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (const auto& [strWith, strWithout] :
+             {std::pair<std::string, std::string>{"BM_RunLoop/count:10000/tape:1",
+                                                  "BM_RunLoop/count:10000/tape:0"},
+              {"BM_RunQueens/tape:1", "BM_RunQueens/tape:0"}}) {
+            if (!cpu.contains(strWith) || !cpu.contains(strWithout)) continue;
+            std::printf("%s: the trace tape runs at %.2f of the speed without it\n",
+                        strWith.c_str(), cpu[strWithout] / cpu[strWith]);
+        }
+    }
+
+  private:
+    std::map<std::string, double> cpu;
+};
+
 }  // namespace
 }  // namespace orvane
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    orvane::clsRatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -243,7 +243,14 @@ class clsOrvane {
     int16_t counter() const { return intCounter; }
     void counter(int16_t number);
     int16_t used() const { return intUsed; }
-    const std::string& step() const;
+    // The step the counter stands on. The counter never leaves the slots in normal use; an
+    // out-of-range counter (left by a smaller `steps`) reads as an empty step instead of
+    // reading past the memory. Inline: the runner reads it at every step.
+    const std::string& step() const {
+        if (intCounter < 0 || intCounter >= static_cast<int>(programSteps.size()))
+            return EmptyStep();
+        return programSteps[intCounter];
+    }
     void step(const std::string& strCode);
     int16_t search(const std::string& strCode) const;
     int16_t ins(const std::string& strOpCode);
@@ -301,6 +308,10 @@ class clsOrvane {
     double stackValue(int level) const;
     double registerValue(int16_t number) const;
     const std::string& programStep(int16_t number) const { return programSteps.at(number); }
+    // Changes with every change of program memory (an edit, a load, a merge, a clear, a new
+    // size) and is never the same for two different memories, also across copies of the
+    // machine: what is worked out from the steps is kept with the stamp it was worked out at.
+    uint64_t programStamp() const { return intProgramStamp; }
     int16_t returnStep(int level) const { return returnStack.at(level); }
     bool numberEntry() const { return blnNumberEntry; }
     bool exponentEntry() const { return blnExponentEntry; }
@@ -425,7 +436,13 @@ class clsOrvane {
     // (program.cpp), rebuilt at the first search after any step has changed.
     mutable std::vector<std::pair<std::string, int16_t>> labelIndex;
     mutable bool blnLabelsStale = true;
-    void ProgramChanged() { blnLabelsStale = true; }
+    uint64_t intProgramStamp = NextProgramStamp();
+    static uint64_t NextProgramStamp();
+    static const std::string& EmptyStep();
+    void ProgramChanged() {
+        blnLabelsStale = true;
+        intProgramStamp = NextProgramStamp();
+    }
     // The last result shown and its text (display.cpp): an X that has not changed since is
     // neither rounded nor formatted again.
     struct ShownResult {

@@ -5,6 +5,7 @@
 // slot `steps` + 1 is spare, so that a skip on the last step can leave the counter one beyond
 // it until the next advance.
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <string_view>
 #include <utility>
@@ -43,6 +44,12 @@ void IndexSteps(const std::vector<std::string>& steps, std::vector<IndexEntry>& 
 
 }  // namespace
 
+uint64_t clsOrvane::NextProgramStamp() {
+    // One count for every machine, so that no two memories share a stamp.
+    static std::atomic<uint64_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
 // ---- Memory split -------------------------------------------------------------------------
 
 int16_t clsOrvane::EffectiveSteps() const {
@@ -61,12 +68,9 @@ int16_t clsOrvane::EffectiveRegisters() const {
 
 // ---- The current step ---------------------------------------------------------------------
 
-const std::string& clsOrvane::step() const {
-    // The counter never leaves the slots in normal use; an out-of-range counter (left by a
-    // smaller `steps`) reads as an empty step instead of reading past the memory.
+const std::string& clsOrvane::EmptyStep() {
     static const std::string empty;
-    if (intCounter < 0 || intCounter >= static_cast<int>(programSteps.size())) return empty;
-    return programSteps[intCounter];
+    return empty;
 }
 
 void clsOrvane::step(const std::string& strCode) {

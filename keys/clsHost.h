@@ -18,6 +18,11 @@ class clsHost {
 
     // The LED display's text (the empty text darkens it).
     virtual void showText(const std::string& strText) = 0;
+    // Whether a display text given now would be seen. A program running at full speed
+    // formats and shows the result of a step only then (the window: at most once a frame of
+    // the screen, and never while it is hidden), and always at the end of the run. A host
+    // that keeps or prints every text says always.
+    virtual bool frameDue() { return true; }
     // Status cell 0 (memory allocation) or 1 (angle mode, or " INS" in PRGM mode).
     virtual void showStatus(int16_t intCell, const std::string& strText) = 0;
     // Label-strip label 11 to 15 (lower line) or 21 to 25 (upper line): its caption, and

@@ -175,12 +175,16 @@ class clsKeys {
     // Dispatcher (dispatcher.cpp).
     // The text matched against the instruction set: a code carried out or recorded, a prefix
     // left waiting, or its first key dropped and the rest tried.
-    void Dispatch(std::string& strText);
+    // ExecuteKey with the code's entry when it is known already (a decoded step), and
+    // without showing the code's result when `blnQuietStep` is set.
+    std::string Execute(std::string& strText, const Instruction* entry);
+    void Dispatch(std::string& strText, const Instruction* entry);
     void Perform(const Instruction& entry, std::string& strText);
     void Record(const Instruction& entry);
     void Flag3Rule();
     void GotoStep(std::string& strText);
-    void EndOfCode();
+    void EndOfCode(bool blnQuiet);
+    void ShowStatus();
     const std::string& ModeStatus() const;
     void Show(const std::string& strText);
     void EmptyStepAsStop();
@@ -191,6 +195,11 @@ class clsKeys {
     void RunSteps();
     bool Running() const;
     void RunStep();
+    // The instruction of the current step, decoded once after every change of program
+    // memory; nullptr for a step that is no code.
+    const Instruction* DecodedStep();
+    // The step a jump goes to: for the decoded jump step of a run, found once per memory.
+    int16_t JumpTarget(const Instruction& entry);
     bool LimitStop();  // the step limit reached: true when it stopped the run
     void ShowRunning(int16_t& intFrame);
     void EndRun();
@@ -296,6 +305,20 @@ class clsKeys {
     std::array<std::string, 5> strUpper;
     std::array<bool, 5> blnCardLook{};
     int64_t intStepsRun = 0;
+    // The instruction of every slot of program memory, as of the memory's stamp, and for a
+    // jump the step its label stands on (-1 until the jump has run once).
+    struct DecodedSlot {
+        const Instruction* entry = nullptr;
+        int16_t intTarget = -1;
+    };
+    std::vector<DecodedSlot> decodedSteps;
+    uint64_t intDecodedStamp = 0;
+    int16_t intRunSlot = -1;  // the slot of the step being run, while it runs
+    // A run at full speed (no delay between steps) shows a step's result only when the host
+    // says a frame is due; `blnUnshown` remembers that the end of the run must show it.
+    bool blnQuietRun = false;
+    bool blnQuietStep = false;
+    bool blnUnshown = false;
 
     // The trace tape. `blnByHand` tells the codes keyed by hand (a press, or ExecuteKey called
     // directly) from the steps of a program, which the runner and SST carry out.

@@ -55,6 +55,8 @@ class clsVirtualHost : public clsHost {
     int intMenus = 0;
 
     void showText(const std::string& strText) override;
+    // Every text is due while the texts are recorded or traced; none otherwise.
+    bool frameDue() override { return blnRecord || static_cast<bool>(onText); }
     void showStatus(int16_t intCell, const std::string& strText) override;
     void showLabel(int16_t intLabel, const std::string& strCaption, bool blnCard) override;
     void refreshWindows(clsOrvane&) override { ++intRefreshes; }

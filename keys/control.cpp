@@ -32,8 +32,7 @@ void clsKeys::UserKey(const Instruction& entry, std::string& strText) {
 }
 
 void clsKeys::JumpCode(const Instruction& entry) {
-    const int16_t intTarget =
-        entry.strTarget.empty() ? machine.indirectTarget() : machine.search(entry.strTarget);
+    const int16_t intTarget = JumpTarget(entry);
     if (!machine.run() && blnManual) {
         Record(entry);
         return;

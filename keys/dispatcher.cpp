@@ -2,6 +2,7 @@
 // end-of-code refresh of the display, the status cells and the side windows.
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 #include "clsKeys.h"
 #include "clsOrvane.h"
@@ -30,6 +31,12 @@ const char* AngleModeText(uint8_t intMode) {
 }
 
 std::string clsKeys::ExecuteKey(std::string& strText) {
+    return Execute(strText, nullptr);
+}
+
+std::string clsKeys::Execute(std::string& strText, const Instruction* entry) {
+    // Only the step that the runner hands over is quiet, not a code nested in it.
+    const bool blnQuiet = std::exchange(blnQuietStep, false);
     // While off, or while the window closes, only the switches that can change that act.
     if ((blnHalted || machine.off()) && strText != "92 " && strText != "93 " && strText != "94 ") {
         blnProcessing = false;
@@ -41,23 +48,28 @@ std::string clsKeys::ExecuteKey(std::string& strText) {
         if (strText != "92 ") machine.cl_err();
         if (!IsSwitch(strText)) strText.clear();
     }
-    Show({});
+    if (blnQuiet) {
+        strDisplay.clear();  // the host keeps its text until one is due
+    } else {
+        Show({});
+    }
     blnProcessing = true;
 
     if (!strText.empty()) {
-        Dispatch(strText);
+        Dispatch(strText, entry);
         if (blnTaping) TapeFlush();
     }
 
     // A nested call, or the end of a pause, has cleared the flag and refreshed already.
-    if (!blnHalted && blnProcessing) EndOfCode();
+    if (!blnHalted && blnProcessing) EndOfCode(blnQuiet);
     std::string strResult = strText;
     blnProcessing = false;
     return strResult;
 }
 
-void clsKeys::Dispatch(std::string& strText) {
-    if (const Instruction* entry = FindInstruction(strText)) {
+void clsKeys::Dispatch(std::string& strText, const Instruction* entry) {
+    if (entry == nullptr) entry = FindInstruction(strText);
+    if (entry != nullptr) {
         Perform(*entry, strText);
     } else if (strText.starts_with("22 83 ")) {
         GotoStep(strText);
@@ -203,7 +215,7 @@ void clsKeys::Perform(const Instruction& entry, std::string& strText) {
 }
 
 void clsKeys::Record(const Instruction& entry) {
-    machine.ins(entry.strStored);
+    if (!machine.run()) machine.ins(entry.strStored);  // `ins` records in PRGM mode only
 }
 
 void clsKeys::Flag3Rule() {
@@ -245,7 +257,25 @@ void clsKeys::GotoStep(std::string& strText) {
     }
 }
 
-void clsKeys::EndOfCode() {
+void clsKeys::EndOfCode(bool blnQuiet) {
+    // A step of a run at full speed: its result is formatted only when it could be seen.
+    if (blnQuiet && strDisplay.empty() && !host.frameDue()) {
+        blnUnshown = true;
+        host.yield();
+        return;
+    }
+    ShowStatus();
+    if (strDisplay.empty()) {
+        std::string strOutput = machine.output();
+        // The dispatcher shows an error without its digit; the runner shows it whole.
+        if (machine.error() != 0 && strOutput.size() > 7) strOutput.resize(7);
+        Show(strOutput);
+    }
+    host.refreshWindows(machine);
+    host.yield();
+}
+
+void clsKeys::ShowStatus() {
     host.showStatus(1, ModeStatus());
     if (machine.dynamic()) {
         const int intStepDigits = static_cast<int>(DecimalExponent(machine.steps()));
@@ -256,14 +286,6 @@ void clsKeys::EndOfCode() {
                       static_cast<int>(machine.available()));
         host.showStatus(0, strCell);
     }
-    if (strDisplay.empty()) {
-        std::string strOutput = machine.output();
-        // The dispatcher shows an error without its digit; the runner shows it whole.
-        if (machine.error() != 0 && strOutput.size() > 7) strOutput.resize(7);
-        Show(strOutput);
-    }
-    host.refreshWindows(machine);
-    host.yield();
 }
 
 const std::string& clsKeys::ModeStatus() const {

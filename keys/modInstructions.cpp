@@ -14,17 +14,12 @@ namespace orvane {
 
 namespace {
 
-// Hashing by string_view lets a lookup take the pending text without copying it. The texts
-// are a few digits and blanks, looked up at every step a program runs: a short FNV-1a does.
+// Hashing by string_view lets a lookup take the pending text without copying it. A running
+// program looks up no text: its steps are decoded once (clsKeys::DecodedStep).
 struct TextHash {
     using is_transparent = void;
     size_t operator()(std::string_view strText) const {
-        uint64_t hash = 14695981039346656037ull;
-        for (char c : strText) {
-            hash ^= static_cast<unsigned char>(c);
-            hash *= 1099511628211ull;
-        }
-        return static_cast<size_t>(hash);
+        return std::hash<std::string_view>{}(strText);
     }
 };
 

@@ -89,7 +89,7 @@ struct Instruction {
 };
 
 // The entry for a whole key-code text, or nullptr when the text is neither a code nor a
-// waiting prefix. No allocation: the runner looks up every step it carries out.
+// waiting prefix. No allocation: every key and every step decoded goes through here.
 const Instruction* FindInstruction(std::string_view strText);
 
 // Every key-code text of the table with its entry, in no particular order.

@@ -1,5 +1,7 @@
 // RunProgram: runs the stored program from the current step, one step after another through
 // ExecuteKey, with the running animation between steps at the Normal and Fast speeds.
+#include <utility>
+
 #include "clsKeys.h"
 #include "clsOrvane.h"
 
@@ -40,6 +42,7 @@ void clsKeys::RunSteps() {
     const bool blnWasByHand = blnByHand;
     blnByHand = false;
     if (blnTaping) TapeStart();
+    const bool blnWasQuiet = std::exchange(blnQuietRun, intStepDelay == 0);
     int64_t intLeft = intStepLimit > 0 ? intStepLimit : -1;  // -1 never counts down to 0
     bool blnLimit = false;
     int16_t intFrame = 4;
@@ -50,6 +53,7 @@ void clsKeys::RunSteps() {
         if (intStepDelay > 0 && machine.busy() && !blnHalted) ShowRunning(intFrame);
         if (machine.counter() != 0) machine.inc();
     }
+    blnQuietRun = blnWasQuiet;
     if (blnTaping) TapeEnd(blnLimit);
     blnByHand = blnWasByHand;
     blnManual = true;
@@ -63,11 +67,42 @@ bool clsKeys::Running() const {
 }
 
 void clsKeys::RunStep() {
+    const Instruction* entry = DecodedStep();
     std::string strStep = machine.step();
-    // ExecuteKey completes the step's line with X once the code has been carried out.
+    // Execute completes the step's line with X once the code has been carried out.
     if (blnTaping) paper.Step(machine.counter(), strStep);
-    ExecuteKey(strStep);  // a step holding only a prefix does nothing
+    blnQuietStep = blnQuietRun;
+    const int16_t intWasSlot = std::exchange(intRunSlot, entry ? machine.counter() : -1);
+    Execute(strStep, entry);  // a step holding only a prefix does nothing
+    intRunSlot = intWasSlot;
     ++intStepsRun;
+}
+
+const Instruction* clsKeys::DecodedStep() {
+    // Looked up once after every change of program memory, not at every run of a step.
+    if (intDecodedStamp != machine.programStamp()) {
+        decodedSteps.clear();
+        for (int16_t intSlot = 0; intSlot <= machine.steps() + 1; ++intSlot)
+            decodedSteps.push_back({FindInstruction(machine.programStep(intSlot))});
+        intDecodedStamp = machine.programStamp();
+    }
+    const int16_t intCounter = machine.counter();
+    if (intCounter < 0 || intCounter >= static_cast<int>(decodedSteps.size())) return nullptr;
+    return decodedSteps[intCounter].entry;
+}
+
+int16_t clsKeys::JumpTarget(const Instruction& entry) {
+    if (entry.strTarget.empty()) return machine.indirectTarget();
+    // A label is searched from the jump's own step, so for a step of program memory the
+    // answer holds until the memory changes.
+    const int16_t intSlot = machine.counter();
+    if (intSlot != intRunSlot || intDecodedStamp != machine.programStamp() ||
+        decodedSteps[intSlot].entry != &entry) {
+        return machine.search(entry.strTarget);
+    }
+    int16_t& intTarget = decodedSteps[intSlot].intTarget;
+    if (intTarget < 0) intTarget = machine.search(entry.strTarget);
+    return intTarget;
 }
 
 bool clsKeys::LimitStop() {
@@ -105,6 +140,8 @@ void clsKeys::ShowRunning(int16_t& intFrame) {
 void clsKeys::EndRun() {
     EmptyStepAsStop();
     // X, or the whole error text when the run ended on an error; nothing once switched off.
+    // The status cells too, when the last steps of a run at full speed did not show them.
+    if (!blnHalted && std::exchange(blnUnshown, false)) ShowStatus();
     if (!blnHalted) Show(machine.output());
     machine.busy(false);
     // The last step's own refresh came before the counter moved on; the side windows follow

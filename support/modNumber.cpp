@@ -369,7 +369,46 @@ void SetDecimalSeparator(char separator) {
     gDecimalSeparator = separator == ',' ? ',' : '.';
 }
 
+namespace {
+
+// A plain decimal of at most 15 digits (a sign, digits, group separators, blanks and one
+// point; no exponent), read without the general parser: its digits form a whole number below
+// 2^53 and one division by an exact power of ten rounds it just as reading the text does.
+// Number entry reads X after every digit keyed, also in running programs. False for any
+// other text.
+bool ReadPlain(std::string_view text, double& value) {
+    const char point = DecimalSeparator();
+    const char group = OtherSeparator();
+    uint64_t digits = 0;
+    int count = 0;
+    int fraction = 0;
+    bool blnPoint = false;
+    bool blnNegative = false;
+    bool blnSigned = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            if (++count > 15) return false;
+            digits = digits * 10 + static_cast<uint64_t>(c - '0');
+            if (blnPoint) ++fraction;
+        } else if (c == point && !blnPoint) {
+            blnPoint = true;
+        } else if ((c == '-' || c == '+') && !blnSigned && count == 0 && !blnPoint) {
+            blnSigned = true;
+            blnNegative = c == '-';
+        } else if (c != ' ' && c != group) {
+            return false;
+        }
+    }
+    if (count == 0) return false;
+    value = static_cast<double>(digits) / PowersOfTen<double, 16>[fraction];
+    if (blnNegative) value = -value;
+    return true;
+}
+
+}  // namespace
+
 double NumberFromText(std::string_view text) {
+    if (double value = 0; ReadPlain(text, value)) return value;
     std::string plain;
     plain.reserve(text.size());
     const char point = DecimalSeparator();

@@ -123,6 +123,7 @@ class frmOrvane : public QWidget, public clsHost {
 
     // ---- The host of clsKeys ----------------------------------------------------------------
     void showText(const std::string& strText) override;
+    bool frameDue() override;
     void showStatus(int16_t intCell, const std::string& strText) override;
     void showLabel(int16_t intLabel, const std::string& strCaption, bool blnCard) override;
     void showButton(int16_t intCode, bool blnDown) override;
@@ -215,8 +216,10 @@ class frmOrvane : public QWidget, public clsHost {
     bool blnExit = false;     // the program closes the window: the shut-down path
     bool blnClosing = false;  // the shut-down path has run
     QElapsedTimer yieldClock;
-    int intYieldCalls = 0;  // yields since the clock was last read
-    QPointF lastRelease;    // the last mouse release on the panel, in window pixels
+    int intYieldCalls = 0;     // yields since the clock was last read
+    QElapsedTimer frameClock;  // since the display was last given a step's result
+    int intFrameCalls = 0;     // frameDue calls since the clock was last read
+    QPointF lastRelease;       // the last mouse release on the panel, in window pixels
 
     // The PC key last pressed, so that its release names the same key.
     PcKey lastKey;

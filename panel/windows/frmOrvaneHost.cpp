@@ -30,12 +30,27 @@ constexpr qint64 YieldNanoseconds = 1'000'000;
 // A program running at full speed yields a few times a microsecond: the clock is read only at
 // every so many of those yields. Slower runs wait between steps, and waits run events.
 constexpr int YieldsPerClockReading = 16;
+// A step's result is shown at most once in this time while a program runs at full speed: a
+// frame of a 60 Hz screen. The clock is read only at every so many of the steps.
+constexpr qint64 FrameMilliseconds = 16;
+constexpr int StepsPerClockReading = 64;
 
 }  // namespace
 
 void frmOrvane::showText(const std::string& strText) {
     ctlLedDisplay->Text(QString::fromLatin1(strText));
     AnnounceChanges(*this);
+}
+
+bool frmOrvane::frameDue() {
+    if (!isVisible() || isMinimized()) return false;
+    if (frameClock.isValid()) {
+        if (++intFrameCalls < StepsPerClockReading) return false;
+        intFrameCalls = 0;
+        if (frameClock.elapsed() < FrameMilliseconds) return false;
+    }
+    frameClock.start();
+    return true;
 }
 
 void frmOrvane::showStatus(int16_t intCell, const std::string& strText) {

@@ -48,5 +48,25 @@ TEST_F(WindowSpeedTest, XShowsWhenTheRunEnds) {
     EXPECT_EQ(window->display().grab().toImage(), DisplayShowing(QStringLiteral(" 1,000.00")));
 }
 
+TEST_F(WindowSpeedTest, AStepsResultIsDueOnlyWhenItCanBeSeen) {
+    // Shown: the first step's result is due, then none until a frame's time has passed and
+    // the clock is read again.
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->frameDue());
+    for (int i = 0; i < 62; ++i)
+        EXPECT_FALSE(window->frameDue()) << i;
+    // Hidden (closed to the notification area): never.
+    window->hide();
+    for (int i = 0; i < 200; ++i)
+        EXPECT_FALSE(window->frameDue()) << i;
+    // Still the whole run shows its end.
+    Switch(93);
+    Clicks({31, 25, 11, 1, 0, 0, 35, 33, 0, 31, 25, 1, 1, 61, 31, 33, 22, 1, 35, 22});
+    Switch(94);
+    window->Click(11);
+    EXPECT_EQ(window->engine().stackValue(0), 100);
+    EXPECT_EQ(Display(), " 100.00");
+}
+
 }  // namespace
 }  // namespace orvane::testing

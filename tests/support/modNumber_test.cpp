@@ -125,6 +125,51 @@ TEST_F(SeparatorTest, NumbersAreReadWithTheLocalesSeparators) {
     EXPECT_EQ(NumberFromText(" 1.234,5"), 1234.5);
 }
 
+// Entry texts as the display groups them, read as the general parser reads their plain form:
+// random digits (1 to 17 of them, so that texts beyond the quick reading's 15 digits are
+// among them), a point anywhere or nowhere, a sign or none, leading zeros, both separators.
+TEST_F(SeparatorTest, EntryTextsReadAsTheirPlainDecimalForm) {
+    std::mt19937_64 random(2026);
+    for (const char point : {'.', ','}) {
+        SetDecimalSeparator(point);
+        for (int i = 0; i < 20000; ++i) {
+            const int intDigits = 1 + static_cast<int>(random() % 17);
+            const int intPoint = static_cast<int>(random() % (intDigits + 2)) - 1;  // -1: none
+            std::string strText = random() % 2 ? " " : "-";
+            std::string strPlain = strText == "-" ? "-" : "";
+            for (int d = 0; d < intDigits; ++d) {
+                if (d == intPoint) {
+                    strText += point;
+                    strPlain += '.';
+                }
+                const char digit = static_cast<char>('0' + random() % 10);
+                strText += digit;
+                strPlain += digit;
+                // A group separator between integer digits, as the display puts them.
+                if (intPoint < 0 && d + 1 < intDigits && random() % 4 == 0)
+                    strText += OtherSeparator();
+            }
+            if (intPoint == intDigits) {
+                strText += point;
+                strPlain += '.';
+            }
+            double dblExpected = 0;
+            std::from_chars(strPlain.data(), strPlain.data() + strPlain.size(), dblExpected);
+            const double dblRead = NumberFromText(strText);
+            EXPECT_EQ(std::bit_cast<uint64_t>(dblRead), std::bit_cast<uint64_t>(dblExpected))
+                << strText;
+        }
+    }
+    // Not plain decimals: an exponent, a second point or sign, a sign after the digits.
+    SetDecimalSeparator('.');
+    EXPECT_EQ(NumberFromText(" 1.5e3"), 1500);
+    EXPECT_EQ(NumberFromText("1.2.3"), 1.2);
+    EXPECT_EQ(NumberFromText("--1"), 0);
+    EXPECT_EQ(NumberFromText("12-"), 12);
+    EXPECT_EQ(NumberFromText("+7."), 7);
+    EXPECT_EQ(NumberFromText(" ."), 0);
+}
+
 TEST(NumberToFileText, WritesFifteenDigitsInPlainOrExponentForm) {
     const std::pair<double, const char*> cases[] = {
         {3.14159265358979, "3.14159265358979"},
