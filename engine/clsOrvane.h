@@ -126,6 +126,15 @@ class clsOrvane {
 
     void reset();
 
+    // ---- Snapshots, for undo (snapshot.cpp) ----------------------------------------------
+    // Whether the machine holds what `other` holds: stack, LAST X, the entry, registers,
+    // flags, program memory, the step counter, the returns and the modes. The switches, the
+    // options, the files, a pending error and `busy` are not compared.
+    bool sameMachine(const clsOrvane& other) const;
+    // The machine as `snapshot` held it; the switches, the options and the files stay as
+    // they are now, and no error is pending.
+    void restoreMachine(const clsOrvane& snapshot);
+
     // ---- Display -----------------------------------------------------------------------
     std::string output();
     std::string mantissa() const;

@@ -20,7 +20,7 @@ namespace {
 TEST_F(WindowTest, ClicksOnFiveEnterThreePlusShowEight) {
     Clicks({5, 41, 3, 61});
     EXPECT_EQ(Display(), " 8.00");
-    EXPECT_EQ(window->lblStatus(1)->text(), "");  // degrees show nothing
+    EXPECT_EQ(window->lblStatus(1)->text(), "DEG");  // degrees are named as the others
     for (int16_t intCode : {5, 41, 3, 61})
         EXPECT_FALSE(window->ctlButton(intCode)->Pressed()) << intCode;
 }
