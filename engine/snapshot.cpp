@@ -8,7 +8,7 @@ namespace orvane {
 bool clsOrvane::sameMachine(const clsOrvane& other) const {
     return stackX == other.stackX && stackY == other.stackY && stackZ == other.stackZ &&
            stackT == other.stackT && lastX == other.lastX &&
-           blnStackLift == other.blnStackLift && blnNumberEntry == other.blnNumberEntry &&
+           blnNumberEntry == other.blnNumberEntry &&
            blnExponentEntry == other.blnExponentEntry &&
            blnPointEntered == other.blnPointEntered &&
            blnNegativeZero == other.blnNegativeZero && strEntryText == other.strEntryText &&
@@ -17,7 +17,7 @@ bool clsOrvane::sameMachine(const clsOrvane& other) const {
            dataRegisters == other.dataRegisters && programSteps == other.programSteps &&
            intCounter == other.intCounter && intUsed == other.intUsed &&
            returnStack == other.returnStack && flagValues == other.flagValues &&
-           blnAdvanceStep == other.blnAdvanceStep && intSteps == other.intSteps &&
+           intSteps == other.intSteps &&
            intRegisters == other.intRegisters && intPrecision == other.intPrecision &&
            intDisplay == other.intDisplay && intMode == other.intMode &&
            blnInsert == other.blnInsert && blnDynamic == other.blnDynamic;

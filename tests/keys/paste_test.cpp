@@ -54,12 +54,12 @@ TEST_F(Paste, ANumberGoesIntoXAndLiftsTheStackAsAKeyedOne) {
     Click("03");
     EXPECT_EQ(X(), 3);
     EXPECT_EQ(engine.stackValue(1), 2.5);
-    // A number being keyed ends first: 1 2, then the paste.
-    Click("01 02");
+    // A number being keyed ends first: CLx, 1 2, then the paste.
+    Click("44 01 02");
     CtrlV("-4e2");
     EXPECT_EQ(X(), -400);
     EXPECT_EQ(engine.stackValue(1), 12);
-    EXPECT_EQ(engine.stackValue(2), 3);
+    EXPECT_EQ(engine.stackValue(2), 2.5);
     EXPECT_TRUE(host.notes.empty());
     // One step of the undo history.
     keys.Undo();

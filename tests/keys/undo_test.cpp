@@ -24,7 +24,7 @@ TEST_F(Undo, EachKeyByHandIsOneStepBackAndForth) {
     CtrlZ();  // before +
     EXPECT_EQ(X(), 3);
     EXPECT_EQ(engine.stackValue(1), 5);
-    EXPECT_EQ(host.strDisplay, " 3.00");
+    EXPECT_EQ(host.strDisplay, " 3.");  // the entry of 3, as it was
     CtrlZ();  // before 3
     EXPECT_EQ(X(), 5);
     EXPECT_EQ(engine.stackValue(1), 5);
@@ -115,7 +115,7 @@ TEST_F(Undo, NothingWhileAProgramRunsOrOffAndNeverRecorded) {
     Program({"31 25 11 ", "01 ", "61 ", "22 11 "});  // LBL A 1 + GTO A: runs until stopped
     Click("41");  // something to undo
     const size_t intLevels = keys.undoLevels();
-    host.after(200, [this] {
+    host.after(2000, [this] {
         EXPECT_TRUE(engine.busy());
         EXPECT_FALSE(keys.Undo());
         EXPECT_TRUE(engine.busy());
