@@ -8,19 +8,17 @@ namespace orvane {
 bool clsOrvane::sameMachine(const clsOrvane& other) const {
     return stackX == other.stackX && stackY == other.stackY && stackZ == other.stackZ &&
            stackT == other.stackT && lastX == other.lastX &&
-           blnNumberEntry == other.blnNumberEntry &&
-           blnExponentEntry == other.blnExponentEntry &&
-           blnPointEntered == other.blnPointEntered &&
-           blnNegativeZero == other.blnNegativeZero && strEntryText == other.strEntryText &&
-           strExponentText == other.strExponentText &&
+           blnNumberEntry == other.blnNumberEntry && blnExponentEntry == other.blnExponentEntry &&
+           blnPointEntered == other.blnPointEntered && blnNegativeZero == other.blnNegativeZero &&
+           strEntryText == other.strEntryText && strExponentText == other.strExponentText &&
            dblRandomSeed == other.dblRandomSeed && randomGenerator == other.randomGenerator &&
            dataRegisters == other.dataRegisters && programSteps == other.programSteps &&
            intCounter == other.intCounter && intUsed == other.intUsed &&
            returnStack == other.returnStack && flagValues == other.flagValues &&
-           intSteps == other.intSteps &&
-           intRegisters == other.intRegisters && intPrecision == other.intPrecision &&
-           intDisplay == other.intDisplay && intMode == other.intMode &&
-           blnInsert == other.blnInsert && blnDynamic == other.blnDynamic;
+           intSteps == other.intSteps && intRegisters == other.intRegisters &&
+           intPrecision == other.intPrecision && intDisplay == other.intDisplay &&
+           intMode == other.intMode && blnInsert == other.blnInsert &&
+           blnDynamic == other.blnDynamic;
 }
 
 void clsOrvane::restoreMachine(const clsOrvane& snapshot) {

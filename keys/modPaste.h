@@ -12,7 +12,7 @@ namespace orvane {
 struct PastedNumber {
     std::vector<std::string> codes;  // key-code texts, one key each ("01 ", "83 ", "42 ")
     std::string strNumber;  // the number with the locale's separator, no groups ("-12.5e-3")
-    std::string strError;            // why the text is no number; empty when it is one
+    std::string strError;   // why the text is no number; empty when it is one
 };
 
 // `point` is the locale's decimal separator; the other of "." and "," groups digits.

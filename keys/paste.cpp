@@ -8,7 +8,8 @@ namespace orvane {
 
 bool clsKeys::Paste() {
     if (blnHalted || machine.off()) return false;
-    if (machine.busy() || blnProcessing) return PasteRefused("A paste waits until the program stops.");
+    if (machine.busy() || blnProcessing)
+        return PasteRefused("A paste waits until the program stops.");
     if (!machine.run()) return PasteRefused("Numbers are pasted in RUN mode.");
     const PastedNumber number = PastedKeys(host.clipboardText(), DecimalSeparator());
     if (!number.strError.empty()) return PasteRefused(number.strError);

@@ -44,9 +44,8 @@ UndoSnapshot clsKeys::TakeSnapshot() const {
 
 bool clsKeys::SameAs(const UndoSnapshot& snapshot) const {
     return machine.sameMachine(snapshot.machine) && strLabels == snapshot.strLabels &&
-           strFunctions == snapshot.strFunctions &&
-           strLower == snapshot.strLower && strUpper == snapshot.strUpper &&
-           blnCardLook == snapshot.blnCardLook;
+           strFunctions == snapshot.strFunctions && strLower == snapshot.strLower &&
+           strUpper == snapshot.strUpper && blnCardLook == snapshot.blnCardLook;
 }
 
 void clsKeys::PutSnapshot(const UndoSnapshot& snapshot) {

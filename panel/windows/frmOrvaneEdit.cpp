@@ -20,12 +20,12 @@ constexpr int NoteMilliseconds = 4000;
 void frmOrvane::AddEditItems(QMenu& menu) {
     // The keys are named after a tab, where menus show them; they work through the keyboard
     // map, not as shortcuts of these items.
-    mnuEditItems[0] = menu.addAction(QStringLiteral("&Undo\tCtrl+Z"), this,
-                                     [this] { keystrokes.Undo(); });
-    mnuEditItems[1] = menu.addAction(QStringLiteral("Re&do\tCtrl+Y"), this,
-                                     [this] { keystrokes.Redo(); });
-    mnuEditItems[2] = menu.addAction(QStringLiteral("Pa&ste\tCtrl+V"), this,
-                                     [this] { keystrokes.Paste(); });
+    mnuEditItems[0] =
+        menu.addAction(QStringLiteral("&Undo\tCtrl+Z"), this, [this] { keystrokes.Undo(); });
+    mnuEditItems[1] =
+        menu.addAction(QStringLiteral("Re&do\tCtrl+Y"), this, [this] { keystrokes.Redo(); });
+    mnuEditItems[2] =
+        menu.addAction(QStringLiteral("Pa&ste\tCtrl+V"), this, [this] { keystrokes.Paste(); });
 }
 
 QAction* frmOrvane::mnuEdit(int intItem) {

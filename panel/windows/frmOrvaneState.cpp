@@ -15,10 +15,13 @@ namespace {
 const QColor KnobColor(16, 16, 16);
 const QColor KnobEdge(150, 150, 150);
 
+// The knob covers the word's place down to the bottom of the switch's bar, clear of the
+// label strip below.
 QRectF KnobRect(const SwitchPlace& place) {
     const TwipsRect& r = place.place;
-    return {PixelsFromTwips(r.left) + 1, PixelsFromTwips(r.top) + 1,
-            PixelsFromTwips(r.width) - 2, PixelsFromTwips(r.height) - 2};
+    const double top = PixelsFromTwips(r.top) + 1;
+    const double bottom = PixelsFromTwips(OnOffPlace.top + OnOffPlace.height);
+    return {PixelsFromTwips(r.left) + 1, top, PixelsFromTwips(r.width) - 2, bottom - top};
 }
 
 }  // namespace

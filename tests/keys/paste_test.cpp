@@ -70,8 +70,8 @@ TEST_F(Paste, NoNumberOrTooManyDigitsChangesNothingAndSaysWhy) {
     Click("09");
     const std::string strDisplay = host.strDisplay;
     const size_t intLevels = keys.undoLevels();
-    const char* refused[] = {"hello", "12345678901", "3.14159265358979", "1e100", "123456789e5",
-                             ""};
+    const char* refused[] = {"hello", "12345678901", "3.14159265358979",
+                             "1e100", "123456789e5", ""};
     for (const char* strText : refused) {
         SCOPED_TRACE(strText);
         const size_t intNotes = host.notes.size();

@@ -25,7 +25,7 @@ TEST_F(Undo, EachKeyByHandIsOneStepBackAndForth) {
     EXPECT_EQ(X(), 3);
     EXPECT_EQ(engine.stackValue(1), 5);
     EXPECT_EQ(host.strDisplay, " 3.");  // the entry of 3, as it was
-    CtrlZ();  // before 3
+    CtrlZ();                            // before 3
     EXPECT_EQ(X(), 5);
     EXPECT_EQ(engine.stackValue(1), 5);
     CtrlShiftZ();
@@ -77,7 +77,7 @@ TEST_F(Undo, ProgramMemoryAndTheStepCounterComeBack) {
 
 TEST_F(Undo, ResetAndTheMenuAreStepsAndSoIsAProgramRunStartedByHand) {
     Program({"01 ", "61 ", "84 "});
-    keys.MenuCommand(0);                // Reset
+    keys.MenuCommand(0);  // Reset
     EXPECT_EQ(engine.used(), 0);
     CtrlZ();
     EXPECT_EQ(engine.used(), 3);
@@ -113,7 +113,7 @@ TEST_F(Undo, KeepsAHundredStepsAndNoStepThatChangedNothing) {
 TEST_F(Undo, NothingWhileAProgramRunsOrOffAndNeverRecorded) {
     // Ctrl+Z while a program runs does nothing; the run goes on until a key stops it.
     Program({"31 25 11 ", "01 ", "61 ", "22 11 "});  // LBL A 1 + GTO A: runs until stopped
-    Click("41");  // something to undo
+    Click("41");                                     // something to undo
     const size_t intLevels = keys.undoLevels();
     host.after(2000, [this] {
         EXPECT_TRUE(engine.busy());
@@ -149,9 +149,9 @@ TEST_F(Undo, SwitchingOffWithoutContinuousMemoryCanBeUndone) {
 }
 
 TEST_F(Undo, LabelStripComesBackWithTheProgram) {
-    const std::string strCard = WriteFile(
-        "card.crd", {"[Machine]", "Simulator=Orvane", "[Program]", "001=31 25 11 ", "002=01 ",
-                     "003=35 22 ", "Labels=ONE;TWO;;;"});
+    const std::string strCard =
+        WriteFile("card.crd", {"[Machine]", "Simulator=Orvane", "[Program]", "001=31 25 11 ",
+                               "002=01 ", "003=35 22 ", "Labels=ONE;TWO;;;"});
     ASSERT_TRUE(keys.OpenFile(strCard));
     ASSERT_EQ(keys.caption(11), "ONE");
     keys.MenuCommand(0);  // Reset clears the strip

@@ -46,11 +46,11 @@ class KeptSideWindows : public WindowTest {
         EXPECT_TRUE(window->Start(StateFile()));
         return bytes;
     }
-    // The Machine section of a state file.
+    // The Machine section of a state file, each line ended by CR LF.
     static QByteArray Machine(const QByteArray& bytes) {
         const qsizetype start = bytes.indexOf("[Machine]");
         const qsizetype end = bytes.indexOf("\r\n[", start + 1);
-        return bytes.mid(start, end < 0 ? -1 : end - start);
+        return bytes.mid(start, end < 0 ? -1 : end - start + 2);
     }
 
     ModalDriver modals;
@@ -67,7 +67,8 @@ TEST_F(KeptSideWindows, TickedBoxesAreKeptAndOpenTheirWindowsAtTheNextStart) {
         const QByteArray machine = Machine(Restart());
         EXPECT_EQ(machine.contains("\r\nShowStack=True\r\n"), c.blnStack);
         EXPECT_EQ(machine.contains("\r\nShowRegisters=True\r\n"), c.blnRegisters);
-        EXPECT_FALSE(machine.contains("=False"));
+        EXPECT_FALSE(machine.contains("ShowStack=False"));
+        EXPECT_FALSE(machine.contains("ShowRegisters=False"));
         EXPECT_EQ(side->stack().isVisible(), c.blnStack);
         EXPECT_EQ(side->registers().isVisible(), c.blnRegisters);
         // The boxes say so too, and the windows show the machine.

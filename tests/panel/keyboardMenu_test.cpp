@@ -74,11 +74,11 @@ TEST_F(KeyboardMenu, CtrlZCtrlYAndTheMenusUndoAndRedo) {
     Clicks({5, 41, 3, 61});
     ASSERT_EQ(Display(), " 8.00");
     QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
-    EXPECT_EQ(Display(), " 3.00");
+    EXPECT_EQ(Display(), " 3.");  // the entry of 3, as it was before +
     QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Display(), " 8.00");
     window->mnuEdit(0)->trigger();  // Undo
-    EXPECT_EQ(Display(), " 3.00");
+    EXPECT_EQ(Display(), " 3.");
     window->mnuEdit(1)->trigger();  // Redo
     EXPECT_EQ(Display(), " 8.00");
     QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);

@@ -30,7 +30,9 @@ TEST(PaintedLegends, EveryLegendIsPaintedAsTheNameItsHelpGives) {
         const KeyHelp* help = FindKeyHelp(key.code);
         ASSERT_NE(help, nullptr);
         EXPECT_EQ(Trimmed(key.legend), help->top.strName);
-        if (!Painted(key.front).trimmed().isEmpty()) EXPECT_EQ(Trimmed(key.front), help->h.strName);
+        if (!Painted(key.front).trimmed().isEmpty()) {
+            EXPECT_EQ(Trimmed(key.front), help->h.strName);
+        }
         if (key.function.text != nullptr) {
             EXPECT_TRUE(SameName(Trimmed(key.function.text), help->f.strName))
                 << Trimmed(key.function.text) << " / " << help->f.strName;
@@ -51,7 +53,7 @@ TEST(PaintedLegends, NoLegendIsPaintedWithTheCharactersThatStoodInForASymbol) {
     // What the plain texts wrote for a symbol: a blank minus for an arrow, "<>" for ≠, "V¯"
     // for the root, "E" for Σ, a capital X for the register x.
     const char* standIns[] = {" - ", "<>", "<=", "V¯", "E +", "E -", "R v", "R ^", "yX", "eX",
-                              "10x", "Pi", "X=", "X<", "X>", "-R", "-P", "-D", "-H", "-¹"};
+                              "10x", "Pi", "X=", "X<", "X>",  "-R",  "-P",  "-D",  "-H", "-¹"};
     std::vector<const char*> texts;
     for (const KeyPlace& key : PanelKeys) {
         for (const char* strText : {key.legend, key.front, key.function.text, key.alternate.text})
@@ -90,7 +92,7 @@ TEST_F(WindowTest, KeysLegendsAndStripShowThePaintedForms) {
     EXPECT_EQ(window->lblLabel(14)->text(), QString::fromUtf8("R↓"));
     EXPECT_EQ(window->lblLabel(15)->text(), QString::fromUtf8("x⇄y"));
     EXPECT_EQ(window->keys().caption(15), "X - Y");  // the data
-    EXPECT_TRUE(window->ctlButton(8)->toolTip().contains(QString::fromUtf8("h R↓:")));
+    EXPECT_TRUE(window->ctlButton(8)->toolTip().contains(QString::fromUtf8("h R↓</b>:")));
     EXPECT_TRUE(window->lblAlternate(61)->toolTip().contains(QString::fromUtf8("x≠y?")));
 }
 

@@ -159,7 +159,8 @@ TEST_F(WindowTest, RightClicksOpenThePanelMenuWithLoadInRunAndSaveInPrgm) {
     QStringList captions;
     for (QAction* action : menu->actions())
         captions << action->text();
-    EXPECT_EQ(captions, QStringList({"&Reset", "&Save", "&Options", "&About", "&Exit"}));
+    EXPECT_EQ(captions, QStringList({"&Undo\tCtrl+Z", "Re&do\tCtrl+Y", "Pa&ste\tCtrl+V", "&Reset",
+                                     "&Save", "&Options", "&About", "&Exit"}));
 }
 
 TEST_F(WindowTest, ResetClearsTheMachineButKeepsTheDisplaySettingsInPrgm) {
