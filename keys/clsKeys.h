@@ -137,6 +137,20 @@ class clsKeys {
     bool Redo();
     std::size_t undoLevels() const;
     std::size_t redoLevels() const;
+    // A step of the undo history lasts as long as this object: the keys by hand and the
+    // panel-menu commands take one, and so does any other command that changes the machine
+    // (an example program loaded). Nested steps are one with the outermost, and a step that
+    // changed nothing is not kept.
+    class UndoStep {
+      public:
+        explicit UndoStep(clsKeys& keys);
+        ~UndoStep();
+        UndoStep(const UndoStep&) = delete;
+        UndoStep& operator=(const UndoStep&) = delete;
+
+      private:
+        clsKeys& owner;
+    };
 
     // ---- Settings of the window (settings.cpp) ----------------------------------------
     // Settings that the state file keeps among its Machine keys: each is declared with its
@@ -185,18 +199,6 @@ class clsKeys {
     bool limited() const { return blnLimited; }
 
   private:
-    // Undo (undo.cpp): a step of the history lasts as long as this object; nested steps are
-    // one with the outermost, and a step that changed nothing is not kept.
-    class UndoStep {
-      public:
-        explicit UndoStep(clsKeys& keys);
-        ~UndoStep();
-        UndoStep(const UndoStep&) = delete;
-        UndoStep& operator=(const UndoStep&) = delete;
-
-      private:
-        clsKeys& owner;
-    };
     UndoSnapshot TakeSnapshot() const;
     bool SameAs(const UndoSnapshot& snapshot) const;
     void PutSnapshot(const UndoSnapshot& snapshot);
