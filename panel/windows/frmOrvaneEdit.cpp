@@ -39,8 +39,10 @@ void frmOrvane::ShowPanelMenu(QPoint at) {
     const bool blnFree = !machine.busy() && !machine.off();
     mnuEditItems[0]->setEnabled(blnFree && keystrokes.undoLevels() > 0);
     mnuEditItems[1]->setEnabled(blnFree && keystrokes.redoLevels() > 0);
-    // Numbers are pasted in RUN mode, where Save is Load and "s" is Paste's alone.
-    mnuEditItems[2]->setEnabled(blnFree && machine.run());
+    // Numbers are pasted in RUN mode. In PRGM mode the item is not shown at all: its "s" is
+    // Save's then, and a menu skips only the letters of items it does not show.
+    mnuEditItems[2]->setEnabled(blnFree);
+    mnuEditItems[2]->setVisible(machine.run());
     menu.popup(mapToGlobal(at));
 }
 

@@ -54,12 +54,21 @@ TEST_F(KeyboardMenu, EveryItemHasAnAcceleratorOfItsOwnAndOneRunsIt) {
             const QString strText = item->text();
             const qsizetype at = strText.indexOf(QLatin1Char('&'));
             ASSERT_GE(at, 0) << strText.toStdString();
-            if (!item->isEnabled()) continue;
+            if (!item->isVisible()) continue;  // a disabled item's letter counts too
             const QChar letter = strText.at(at + 1).toLower();
             EXPECT_FALSE(letters.contains(letter)) << strText.toStdString();
             letters.insert(letter);
         }
         QTest::keyClick(menu, Qt::Key_Escape);
+    }
+    // In PRGM mode "s" runs Save: its dialog opens.
+    {
+        ModalDriver modals;
+        modals.Expect(Cancel());
+        QTest::keyClick(window.get(), Qt::Key_Menu);
+        ASSERT_NE(OpenMenu(), nullptr);
+        QTest::keyClick(OpenMenu(), Qt::Key_S);
+        QTest::qWait(200);
     }
     // "r" runs Reset.
     Switch(94);
