@@ -213,6 +213,7 @@ int16_t clsKeys::ClearLabelStrip() {
 }
 
 void clsKeys::MenuCommand(int16_t intItem) {
+    const UndoStep step(*this);
     if (intItem == 0) {
         ResetCommand();
     } else if (intItem == 1) {
@@ -233,12 +234,14 @@ void clsKeys::Refresh() {
 }
 
 bool clsKeys::ImportListing(std::string_view strText, std::string& strError) {
+    const UndoStep step(*this);
     if (!orvane::ImportListing(machine, strText, strError)) return false;
     Imported();
     return true;
 }
 
 bool clsKeys::ImportListingFile(const std::string& strFile, std::string& strError) {
+    const UndoStep step(*this);
     if (!orvane::ImportListingFile(machine, strFile, strError)) return false;
     Imported();
     return true;
@@ -291,6 +294,7 @@ bool clsKeys::LoadFile(const std::string& strFile) {
 }
 
 bool clsKeys::OpenFile(const std::string& strFile) {
+    const UndoStep step(*this);
     machine.busy(false);
     const bool blnLoaded = LoadFile(strFile);
     Refresh();

@@ -54,6 +54,12 @@ class clsHost {
     virtual void copyText(const std::string& strText) = 0;
     // A right-button release on a key, legend or switch: the panel menu at the mouse.
     virtual void popupMenu() {}
+    // Shift+F10 or the Menu key: the panel menu at the panel, for the keyboard.
+    virtual void panelMenu() {}
+    // The clipboard's text, for a paste.
+    virtual std::string clipboardText() { return {}; }
+    // A short note that goes away by itself (why a paste did nothing): never a message box.
+    virtual void note(const std::string& /*strText*/) {}
 };
 
 }  // namespace orvane

@@ -17,7 +17,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +27,7 @@
 #include "clsHost.h"
 #include "clsOrvane.h"
 #include "clsTape.h"
+#include "clsUndo.h"
 #include "modInstructions.h"
 #include "modKeyMap.h"
 
@@ -38,7 +41,7 @@ inline constexpr const char* TraceKey = "Trace";
 // The runner's speed settings (step delay and pause length).
 enum class Speed : uint8_t { Normal, Fast, VeryFast };
 
-// The status text of an angle mode: "RAD", nothing for degrees, "GRD".
+// The status text of an angle mode: "RAD", "DEG", "GRD".
 const char* AngleModeText(uint8_t intMode);
 
 // A file name as a save dialog gives it back: a bare name (the name without its folder)
@@ -125,6 +128,34 @@ class clsKeys {
     // of a program card with these captions ("GCD;LCM;;;"), as Load gives a card.
     void ShowCard(const std::string& strCardLabels, const std::string& strCardFunctions);
 
+    // ---- Paste, undo and redo (paste.cpp, undo.cpp) -----------------------------------
+    // Ctrl+V and the panel menu's Paste: the number on the clipboard keyed into X as if typed
+    // (an entry under way ends first, and the pasted number's entry ends after it). A
+    // clipboard without a number the display can hold changes nothing; the host is told why.
+    // False when nothing was pasted.
+    bool Paste();
+    // Ctrl+Z and Ctrl+Shift+Z or Ctrl+Y, and the panel menu's Undo and Redo: the machine and
+    // the label strip as they were before the last change made by hand, and back again.
+    // Nothing while a program runs or the calculator is off; false when nothing changed.
+    bool Undo();
+    bool Redo();
+    std::size_t undoLevels() const;
+    std::size_t redoLevels() const;
+    // A step of the undo history lasts as long as this object: the keys by hand and the
+    // panel-menu commands take one, and so does any other command that changes the machine
+    // (an example program loaded). Nested steps are one with the outermost, and a step that
+    // changed nothing is not kept.
+    class UndoStep {
+      public:
+        explicit UndoStep(clsKeys& keys);
+        ~UndoStep();
+        UndoStep(const UndoStep&) = delete;
+        UndoStep& operator=(const UndoStep&) = delete;
+
+      private:
+        clsKeys& owner;
+    };
+
     // ---- Settings of the window (settings.cpp) ----------------------------------------
     // Settings that the state file keeps among its Machine keys: each is declared with its
     // default before Start, read there from the state file, and written at the shut-down only
@@ -172,6 +203,12 @@ class clsKeys {
     bool limited() const { return blnLimited; }
 
   private:
+    UndoSnapshot TakeSnapshot() const;
+    bool SameAs(const UndoSnapshot& snapshot) const;
+    void PutSnapshot(const UndoSnapshot& snapshot);
+    bool CanTravel() const;
+    bool PasteRefused(const std::string& strWhy);
+
     // Dispatcher (dispatcher.cpp).
     // The text matched against the instruction set: a code carried out or recorded, a prefix
     // left waiting, or its first key dropped and the rest tried.
@@ -328,6 +365,11 @@ class clsKeys {
     clsTape paper;
     int64_t intStepLimit = 0;
     bool blnLimited = false;
+
+    // Undo: the history, and the snapshot taken when the open step began.
+    clsUndo history;
+    int intUndoDepth = 0;
+    std::optional<UndoSnapshot> before;
 };
 
 }  // namespace orvane

@@ -53,6 +53,8 @@ class clsVirtualHost : public clsHost {
     int intRepaints = 0;
     int intRefreshes = 0;
     int intMenus = 0;
+    int intKeyboardMenus = 0;  // panel menus opened from the keyboard
+    std::vector<std::string> notes;
 
     void showText(const std::string& strText) override;
     // Every text is due while the texts are recorded or traced; none otherwise.
@@ -71,6 +73,9 @@ class clsVirtualHost : public clsHost {
     void errorMessage(const std::string& strMessage) override;
     void copyText(const std::string& strText) override { strClipboard = strText; }
     void popupMenu() override { ++intMenus; }
+    void panelMenu() override { ++intKeyboardMenus; }
+    std::string clipboardText() override { return strClipboard; }
+    void note(const std::string& strText) override { notes.push_back(strText); }
 
   private:
     std::string Answer(const std::string& strTitle);

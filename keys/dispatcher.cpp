@@ -26,7 +26,7 @@ const char* AngleModeText(uint8_t intMode) {
         case 2:
             return "GRD";
         default:
-            return "";
+            return "DEG";
     }
 }
 

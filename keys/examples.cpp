@@ -87,6 +87,7 @@ std::vector<ExampleProgram> ExamplePrograms(const std::string& strFolder) {
 }
 
 bool LoadExample(clsKeys& keys, const ExampleProgram& program, std::string& strError) {
+    const clsKeys::UndoStep step(keys);
     clsOrvane& engine = keys.engine();
     engine.busy(false);
     if (!ImportListingFile(engine, program.strFile, strError)) return false;

@@ -1,7 +1,8 @@
 // The PC keyboard: the keys of the map (modKeyMap) press and release the calculator's key
 // controls, so that a keystroke takes exactly the road of a mouse click; Backspace, the arrows
-// and Insert act on the engine directly, Ctrl+C copies X, and Alt+O and Alt+P slide the
-// switches.
+// and Insert act on the engine directly, Ctrl+C copies X, Ctrl+V pastes, Ctrl+Z undoes,
+// Ctrl+Shift+Z and Ctrl+Y redo, Shift+F10 and the Menu key open the panel menu, and Alt+O and
+// Alt+P slide the switches.
 #include "clsKeys.h"
 #include "clsOrvane.h"
 #include "modKeyHelp.h"
@@ -28,8 +29,9 @@ void clsKeys::FormKeyDown(int16_t intKey, int16_t intShift) {
     }
     intSwitchKey = 0;  // another key: a switch key's repeats have ended
     if (blnHalted) return;
-    // Alt takes part only in the keys it has; other combinations do nothing.
-    if (intShift < 0 || (intShift > PcCtrl && !(intShift == PcAlt && binding != nullptr))) return;
+    // Alt and Ctrl+Shift take part only in the keys they have; other combinations do nothing.
+    const bool blnMapped = binding != nullptr && (intShift == PcAlt || intShift == PcCtrlShift);
+    if (intShift < 0 || (intShift > PcCtrl && !blnMapped)) return;
     if (binding != nullptr) DirectKey(binding->act);
     intLastKey = intKey;
     if (binding == nullptr || binding->act != PcAction::Press) return;
@@ -42,6 +44,12 @@ void clsKeys::FormKeyDown(int16_t intKey, int16_t intShift) {
 }
 
 void clsKeys::DirectKey(PcAction act) {
+    // The keys that change the machine are steps of the undo history; the others are not.
+    std::optional<UndoStep> step;
+    if (act == PcAction::Backspace || act == PcAction::StepUp || act == PcAction::StepDown ||
+        act == PcAction::Insert) {
+        step.emplace(*this);
+    }
     switch (act) {
         case PcAction::Copy:
             // X as a plain decimal number, without digit grouping.
@@ -71,6 +79,18 @@ void clsKeys::DirectKey(PcAction act) {
                 EmptyStepAsStop();
                 Show(machine.output());
             }
+            break;
+        case PcAction::Paste:
+            Paste();
+            break;
+        case PcAction::Undo:
+            Undo();
+            break;
+        case PcAction::Redo:
+            Redo();
+            break;
+        case PcAction::Menu:
+            host.panelMenu();
             break;
         case PcAction::Insert:
             if (!machine.run()) {

@@ -158,7 +158,7 @@ constexpr KeyHelp Table[] = {
          {"FRAC", "Fractional part of X."},
          {"H.MS+", "Adds X to Y as hours, minutes and seconds (H.MMSS)."}},
     {84, {"R/S", "Runs the program from the current step, or stops it."},
-         {"-x-", "Shows X for about five seconds."},
+         {"−x−", "Shows X for about five seconds."},
          {"STK", "Shows T, Z, Y and X in turn."},
          {"SPACE", "Blinks the display once."}},
 };

@@ -60,6 +60,13 @@ constexpr PcKeyBinding Map[] = {
     {40, 0, StepDown, "", "Down", true, false},
     {45, 0, Insert, "", "Insert", true, false},
     {67, PcCtrl, Copy, "", "Ctrl+C", true, false},
+    // What every desktop program does with these keys.
+    {86, PcCtrl, Paste, "", "Ctrl+V", true, false},
+    {90, PcCtrl, Undo, "", "Ctrl+Z", true, false},
+    {90, PcCtrlShift, Redo, "", "Ctrl+Shift+Z", true, false},
+    {89, PcCtrl, Redo, "", "Ctrl+Y", true, false},
+    {121, PcShift, Menu, "", "Shift+F10", true, false},
+    {93, 0, Menu, "", "Menu", true, true},
     // The first letters of the legends.
     {65, 0, Press, "11 ", "A", true, true},
     {66, 0, Press, "12 ", "B", true, true},

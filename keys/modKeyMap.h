@@ -6,6 +6,8 @@
 // - Digits, ".", the four operations, Enter (ENTER), Esc (CLx), Space (SST), E (EEX), F, G and
 //   H (the prefixes), Delete (h DEL), Backspace, the arrows, Insert and Ctrl+C are the
 //   keyboard's first map and keep their meanings.
+// - Ctrl+V pastes, Ctrl+Z undoes, Ctrl+Shift+Z and Ctrl+Y redo, and Shift+F10 and the Menu key
+//   open the panel menu, as in every desktop program.
 // - Every other key is typed by the first letter of its legend: A to D the keys A to D, I the
 //   (i) key, S STO, R RCL. Shift does not change a letter, so Caps Lock does no harm.
 // - Where a letter is taken already, Alt with the same letter types the second key of that
@@ -32,6 +34,10 @@ enum class PcAction : uint8_t {
     StepDown,   // PRGM mode: the previous step
     Insert,     // PRGM mode: insert on or off
     Copy,       // X to the clipboard
+    Paste,      // the clipboard's number into X
+    Undo,       // the last change by hand undone
+    Redo,       // the last undo undone
+    Menu,       // the panel menu
 };
 
 struct PcKeyBinding {
@@ -47,6 +53,7 @@ struct PcKeyBinding {
 inline constexpr int16_t PcShift = 1;
 inline constexpr int16_t PcCtrl = 2;
 inline constexpr int16_t PcAlt = 4;
+inline constexpr int16_t PcCtrlShift = PcCtrl | PcShift;
 
 // The whole map, in the order a guide lists it.
 std::span<const PcKeyBinding> PcKeyMap();

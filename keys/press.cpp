@@ -34,7 +34,10 @@ void clsKeys::ButtonDown(int16_t intCode, int16_t intButton, int16_t intShift) {
     // Also a key pressed during a program's pause is a key by hand.
     const bool blnWasByHand = blnByHand;
     blnByHand = true;
-    strKeys = ExecuteKey(strKeys);
+    {
+        const UndoStep step(*this);
+        strKeys = ExecuteKey(strKeys);
+    }
     blnByHand = blnWasByHand;
     host.yield();
 }
@@ -97,6 +100,7 @@ void clsKeys::SwitchUp(int16_t intCode, int16_t intButton) {
     // pending prefix.
     strKeys = StrGroup(intCode);
     blnProcessing = false;
+    const UndoStep step(*this);  // OFF without continuous memory clears it
     strKeys = ExecuteKey(strKeys);
 }
 

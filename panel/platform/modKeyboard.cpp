@@ -83,6 +83,10 @@ int16_t Named(int key) {
             return 45;
         case Qt::Key_Delete:
             return 46;
+        case Qt::Key_Menu:
+            return 93;
+        case Qt::Key_F10:
+            return 121;
         default:
             return OtherKey;
     }

@@ -6,7 +6,6 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "layout/modTwips.h"
 #include "platform/modMouse.h"
@@ -15,19 +14,7 @@ namespace orvane {
 
 namespace {
 
-constexpr char16_t Macron = u'\u00AF';
-
-// Where a "V" followed by bars begins in the text, and how long it is; -1 when there is none.
-std::pair<qsizetype, qsizetype> RootIn(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != u'V' || text[i + 1] != Macron) continue;
-        qsizetype length = 2;
-        while (i + length < text.size() && text[i + length] == Macron)
-            ++length;
-        return {i, length};
-    }
-    return {-1, 0};
-}
+constexpr char16_t Root = u'\u221A';
 
 // A line's position on the device's pixel grid, so that a line `width` device pixels wide
 // covers whole pixels at any density.
@@ -35,9 +22,9 @@ double Snapped(double at, double width, double ratio) {
     return (std::round(at * ratio - width / 2) + width / 2) / ratio;
 }
 
-// The root sign in the box the text "V¯¯" takes: a short tick up, a stroke down to the
-// vertex on the baseline, a long stroke up to the top of the capitals and the bar over the
-// root, drawn as one line.
+// The root sign from `left`, its bar reaching `width` to the right over the radicand: a short
+// tick up, a stroke down to the vertex on the baseline, a long stroke up to the top of the
+// capitals and the bar, drawn as one line.
 void DrawRoot(QPainter& painter, const QFontMetricsF& metrics, double left, double width,
               double baseline, double ratio) {
     const double height = metrics.capHeight();
@@ -82,18 +69,21 @@ void ctlLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 void ctlLabel::paintEvent(QPaintEvent* event) {
     const QString strText = text();
-    const auto [at, length] = RootIn(strText);
+    const qsizetype at = strText.indexOf(QChar(Root));
     if (at < 0) {
         QLabel::paintEvent(event);
         return;
     }
-    // The text keeps its width and place; only the root's part is drawn instead of printed.
+    // The font's own root sign is a small mark without a bar at the legends' sizes: the sign
+    // is drawn, with its bar over the rest of the text (√x).
     const QFontMetricsF metrics(font());
     const QString strBefore = strText.left(at);
-    const QString strAfter = strText.mid(at + length);
-    const double root = metrics.horizontalAdvance(strText.mid(at, length));
+    const QString strAfter = strText.mid(at + 1);
+    const double root = std::max(metrics.horizontalAdvance(QChar(Root)),
+                                 0.85 * metrics.capHeight() + metrics.height() / 9.0);
     const double before = metrics.horizontalAdvance(strBefore);
-    const double total = before + root + metrics.horizontalAdvance(strAfter);
+    const double after = metrics.horizontalAdvance(strAfter);
+    const double total = before + root + after;
     const QRectF area = contentsRect();
     double left = area.left();
     if (alignment() & Qt::AlignHCenter) left += (area.width() - total) / 2;
@@ -108,7 +98,7 @@ void ctlLabel::paintEvent(QPaintEvent* event) {
     painter.setPen(palette().color(foregroundRole()));
     painter.drawText(QPointF(left, baseline), strBefore);
     painter.drawText(QPointF(left + before + root, baseline), strAfter);
-    DrawRoot(painter, metrics, left + before, root, baseline, ratio);
+    DrawRoot(painter, metrics, left + before, root + after, baseline, ratio);
 }
 
 }  // namespace orvane

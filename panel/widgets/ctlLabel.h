@@ -26,8 +26,8 @@ class ctlLabel : public QLabel {
   protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    // A "V" with bars after it ("V¯¯", the square root's legend) is drawn as a root sign,
-    // the rest of the text as a label draws it.
+    // A root sign ("√x", the square root's legend) is drawn with its bar over the rest of
+    // the text; any other text as a label draws it.
     void paintEvent(QPaintEvent* event) override;
 
   private:

@@ -26,6 +26,8 @@ clsPanelWindows::clsPanelWindows(frmOrvane& main)
     mnuTrace = new QAction(QStringLiteral("&Trace"), this);
     main.AddMenuItem(mnuTrace);
     connect(mnuTrace, &QAction::triggered, this, [this] { Trace(true); });
+    main.keys().DeclareSetting(ShowStackKey, "False");
+    main.keys().DeclareSetting(ShowRegistersKey, "False");
     main.SideWindows(this);
 }
 
@@ -57,6 +59,11 @@ frmOptions& clsPanelWindows::options() {
                 [this](bool blnContinuous) { window.engine().continuous(blnContinuous); });
         connect(optionsWindow, &frmOptions::sizeChosen, &window,
                 qOverload<int16_t>(&frmOrvane::PanelSize));
+        // After the window has unticked its own box.
+        connect(stackWindow, &frmSideWindow::closedByUser, this,
+                &clsPanelWindows::KeepDisplayOptions);
+        connect(registersWindow, &frmSideWindow::closedByUser, this,
+                &clsPanelWindows::KeepDisplayOptions);
     }
     return *optionsWindow;
 }
@@ -85,7 +92,32 @@ void clsPanelWindows::Options() {
                             window.PanelSizeFixed(), window.LargestPanelSize());
     shown.ctlDebug->setChecked(window.keys().trace());
     shown.Command(window.keys(), window);
-    if (!window.Closing()) Trace(shown.traceWanted());
+    if (window.Closing()) return;
+    Trace(shown.traceWanted());
+    KeepDisplayOptions();
+}
+
+void clsPanelWindows::KeepDisplayOptions() {
+    if (!optionsWindow) return;
+    clsKeys& keys = window.keys();
+    keys.setting(ShowStackKey, optionsWindow->stackWanted() ? "True" : "False");
+    keys.setting(ShowRegistersKey, optionsWindow->registersWanted() ? "True" : "False");
+}
+
+bool clsPanelWindows::ShowKeptSideWindows() {
+    const clsKeys& keys = window.keys();
+    const auto kept = [&keys](const char* strKey) {
+        const std::string& strValue = keys.setting(strKey);
+        return strValue == "True" || strValue == "true" || strValue == "-1";
+    };
+    const bool blnStack = kept(ShowStackKey);
+    const bool blnRegisters = kept(ShowRegistersKey);
+    if (!blnStack && !blnRegisters) return false;
+    frmOptions& boxes = options();
+    boxes.ctlDisplay(0)->setChecked(blnStack);
+    boxes.ctlDisplay(1)->setChecked(blnRegisters);
+    boxes.Apply(window.keys(), window);
+    return true;
 }
 
 void clsPanelWindows::About() {
@@ -144,8 +176,13 @@ void clsPanelWindows::PlaceAgain() {
 }
 
 void clsPanelWindows::Restore() {
-    // Without the Options window no box is ticked, and no side window comes back.
-    if (optionsWindow) optionsWindow->ShowSideWindows();
+    // Without the Options window no box is ticked, and no side window comes back but those
+    // that the state file keeps open, at start-up.
+    if (optionsWindow) {
+        optionsWindow->ShowSideWindows();
+    } else {
+        ShowKeptSideWindows();
+    }
     if (blnProgramAway && programWindow) programWindow->show();
     blnProgramAway = false;
     if (window.keys().trace()) Trace(true);

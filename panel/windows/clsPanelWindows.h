@@ -53,6 +53,12 @@ class clsPanelWindows : public QObject, public clsSideWindows {
     // start-up when the state file has kept the option.
     void Trace(bool blnOn);
 
+    // The state file's Machine keys of the Options window's "Show stack contents." and "Show
+    // memory registers.": written as True while the box is ticked, left out otherwise, in the
+    // same write as the rest; at start-up a kept box opens its window again.
+    static constexpr const char* ShowStackKey = "ShowStack";
+    static constexpr const char* ShowRegistersKey = "ShowRegisters";
+
     // Built on first use.
     frmStack& stack();
     frmRegisters& registers();
@@ -64,6 +70,10 @@ class clsPanelWindows : public QObject, public clsSideWindows {
 
   private:
     void BuildSideWindows();
+    // The display boxes as they stand now, for the state file.
+    void KeepDisplayOptions();
+    // At start-up, the side windows that the state file keeps open; false when it keeps none.
+    bool ShowKeptSideWindows();
     // The program or trace window shown and raised, placed the first time.
     void ShowBeside(frmListWindow& shown);
     // Where the side windows placed so far stand, but for `except`.

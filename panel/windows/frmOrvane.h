@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QTimer>
 #include <QWidget>
 #include <array>
@@ -139,6 +140,13 @@ class frmOrvane : public QWidget, public clsHost {
     void errorMessage(const std::string& strMessage) override;
     void copyText(const std::string& strText) override;
     void popupMenu() override;
+    // frmOrvaneEdit.cpp: the keyboard's panel menu, the clipboard's text and short notes.
+    void panelMenu() override;
+    std::string clipboardText() override;
+    void note(const std::string& strText) override;
+
+    // The panel menu's Undo, Redo and Paste, which stand above its five items.
+    QAction* mnuEdit(int intItem);
 
   signals:
     // The shut-down path has run: the program may end.
@@ -163,10 +171,17 @@ class frmOrvane : public QWidget, public clsHost {
     void BuildSwitches();
     void BuildStatus();
     void Watch(QWidget* child);
+    // The switches' knobs and the status cells' names follow the machine (frmOrvaneState.cpp).
+    void PaintSwitches(QPainter& painter) const;
+    void FollowSwitches();
+    void NameStatus(int intCell);
 
     // Menus and the notification area (frmOrvaneMenus.cpp).
     QMenu& PanelMenu();
     QMenu& TrayMenu();
+    // The panel menu shown at `at` (window pixels), its items made to fit the machine now.
+    void ShowPanelMenu(QPoint at);
+    void AddEditItems(QMenu& menu);
     void SideItems();
     void Away(bool blnWindowAway);
     void ToTray();
@@ -198,10 +213,12 @@ class frmOrvane : public QWidget, public clsHost {
     std::array<ctlLabel*, 26> lblLabels{};
     std::array<ctlLabel*, 4> lblSwitches{};
     std::array<QLabel*, 2> lblStatusCells{};
+    int intSwitchLook = -1;  // the switch positions last painted: bit 0 ON, bit 1 RUN
     QMenu* mnuTray = nullptr;
     QMenu* mnuPanel = nullptr;
     std::array<QAction*, 2> mnuTrayItems{};
     std::array<QAction*, 5> mnuPanelItems{};
+    std::array<QAction*, 3> mnuEditItems{};
     QList<QAction*> mnuAddedItems;
     bool blnAway = false;  // the window is in the notification area (or minimised)
 

@@ -39,6 +39,7 @@ constexpr int StepsPerClockReading = 64;
 
 void frmOrvane::showText(const std::string& strText) {
     ctlLedDisplay->Text(QString::fromLatin1(strText));
+    FollowSwitches();
     AnnounceChanges(*this);
 }
 
@@ -54,8 +55,11 @@ bool frmOrvane::frameDue() {
 }
 
 void frmOrvane::showStatus(int16_t intCell, const std::string& strText) {
-    if (intCell == 0 || intCell == 1)
-        lblStatusCells[intCell]->setText(QString::fromLatin1(strText));
+    if (intCell != 0 && intCell != 1) return;
+    const QString strCell = QString::fromLatin1(strText);
+    if (lblStatusCells[intCell]->text() == strCell) return;  // written after every code
+    lblStatusCells[intCell]->setText(strCell);
+    NameStatus(intCell);
 }
 
 void frmOrvane::showButton(int16_t intCode, bool blnDown) {

@@ -27,6 +27,7 @@ QMenu& frmOrvane::TrayMenu() {
 QMenu& frmOrvane::PanelMenu() {
     if (mnuPanel == nullptr) {
         mnuPanel = new QMenu(this);
+        AddEditItems(*mnuPanel);
         const char* captions[] = {"&Reset", "&Load", "&Options", "&About", "&Exit"};
         for (int intItem = 0; intItem < 5; ++intItem) {
             mnuPanelItems[intItem] =
@@ -100,12 +101,8 @@ void frmOrvane::PopupMenu(int16_t intButton, float x, float y) {
     if (!blnAway) {
         const int16_t A = ClientWidthTwips(*this), C = ClientHeightTwips(*this);
         if (!(x > 0 && x < A && y > 0 && y < C)) return;
-        QMenu& menu = PanelMenu();
-        mnuPanelItems[1]->setText(machine.run() ? QStringLiteral("&Load")
-                                                : QStringLiteral("&Save"));
-        const QPoint at(static_cast<int>(std::lround(PixelsFromTwips(x))),
-                        static_cast<int>(std::lround(PixelsFromTwips(y))));
-        menu.popup(mapToGlobal(at));
+        ShowPanelMenu(QPoint(static_cast<int>(std::lround(PixelsFromTwips(x))),
+                             static_cast<int>(std::lround(PixelsFromTwips(y)))));
     } else {
         TrayMenu().popup(QCursor::pos());
     }

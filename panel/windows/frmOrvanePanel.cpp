@@ -7,6 +7,7 @@
 
 #include "layout/modColor.h"
 #include "layout/modFont.h"
+#include "layout/modPainted.h"
 #include "layout/modPanelLayout.h"
 #include "layout/modTwips.h"
 #include "modKeyHelp.h"
@@ -43,8 +44,8 @@ void FitPairOfLegends(const KeyPlace& key, ctlLabel& function, ctlLabel& alterna
         return TextPlace{double(label.x() + inside.left()), inside.width()};
     };
     const FittedPair fitted =
-        FitPair(PanelFont(LegendPointsOf(key)), QString::fromUtf8(key.function.text),
-                place(function), QString::fromUtf8(key.alternate.text), place(alternate));
+        FitPair(PanelFont(LegendPointsOf(key)), Painted(key.function.text), place(function),
+                Painted(key.alternate.text), place(alternate));
     function.setFont(fitted.first.font);
     function.setText(fitted.first.text);
     alternate.setFont(fitted.second.font);
@@ -88,8 +89,8 @@ void frmOrvane::BuildKey(const KeyPlace& key) {
     button->Color(key.color);
     button->ForeColor(key.blnWhiteText ? White : Black);
     button->Font(PanelFont(KeyPoints(key), true));
-    button->Text(QString::fromUtf8(key.legend));
-    button->Shift(QString::fromUtf8(key.front));
+    button->Text(Painted(key.legend));
+    button->Shift(Painted(key.front));
     button->setToolTip(ToolTipText(KeyToolTip(key.code)));
     const int16_t intCode = key.code;
     connect(button, &ctlPushButton::mouseDown, this,
@@ -112,9 +113,8 @@ ctlLabel* frmOrvane::BuildLegend(const KeyPlace& key, const LegendPlace& legend,
     // The printed legends' capitals began two pixels below the label's top; DejaVu Sans's
     // begin at one and a half, and in row 3 the key above covers the first two.
     label->setContentsMargins(0, 1, 0, 0);
-    const FittedText fitted =
-        FitText(PanelFont(LegendPointsOf(key)), QString::fromUtf8(legend.text),
-                label->contentsRect().width());
+    const FittedText fitted = FitText(PanelFont(LegendPointsOf(key)), Painted(legend.text),
+                                      label->contentsRect().width());
     label->setFont(fitted.font);
     label->setText(fitted.text);
     TextColor(*label, lngColor);
@@ -195,6 +195,7 @@ void frmOrvane::BuildStatus() {
         cell->setAutoFillBackground(true);
         cell->setPalette(QGuiApplication::palette());
         lblStatusCells[intCell] = cell;
+        NameStatus(intCell);
         Watch(cell);
     }
 }
@@ -208,7 +209,7 @@ void frmOrvane::showLabel(int16_t intLabel, const std::string& strCaption, bool 
     if (intLabel < 0 || intLabel >= static_cast<int16_t>(lblLabels.size())) return;
     ctlLabel* label = lblLabels[intLabel];
     if (label == nullptr) return;
-    label->setText(QString::fromLatin1(strCaption));
+    label->setText(Painted(QString::fromLatin1(strCaption)));
     // A card: black writing on opaque white; no card: white print on the panel.
     label->setAutoFillBackground(blnCard);
     QPalette palette = label->palette();
@@ -230,6 +231,7 @@ void frmOrvane::paintEvent(QPaintEvent*) {
     // The switch bars break the frame's top line where the switch labels stand.
     painter.fillRect(Pixels(OnOffPlace), ColorFromCode(PanelColor));
     painter.fillRect(Pixels(PrgmRunPlace), ColorFromCode(PanelColor));
+    PaintSwitches(painter);
 }
 
 ctlPushButton* frmOrvane::ctlButton(int16_t intCode) const {

@@ -191,7 +191,7 @@ TEST_F(Dispatcher, AngleModesAndTheirStatusCell) {
     EXPECT_EQ(host.strStatus[1], "GRD");
     Codes({"35 41 "});
     EXPECT_EQ(engine.mode(), 1);
-    EXPECT_EQ(host.strStatus[1], "");
+    EXPECT_EQ(host.strStatus[1], "DEG");
     Click(93);
     EXPECT_EQ(host.strStatus[1], " INS");
     engine.insert(false);

@@ -50,6 +50,16 @@ TEST_F(ExamplesTest, LoadingPutsTheProgramAndItsCardInPlace) {
     EXPECT_EQ(host.labels[11], (std::pair<std::string, bool>{"SQUARE", true}));
     Click("07 11");
     EXPECT_EQ(keys.text(), " 49.00");
+    // Loading it is one step of the undo history, with its card.
+    keys.Undo();  // the run of A
+    keys.Undo();  // 7
+    keys.Undo();  // the example
+    EXPECT_EQ(engine.used(), 0);
+    EXPECT_EQ(keys.caption(11), "1/x");
+    EXPECT_FALSE(keys.cardLook(11));
+    keys.Redo();
+    EXPECT_EQ(engine.used(), 3);
+    EXPECT_EQ(keys.caption(11), "SQUARE");
 }
 
 TEST_F(ExamplesTest, AListingThatDoesNotReadChangesNothing) {

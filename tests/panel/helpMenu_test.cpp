@@ -54,7 +54,8 @@ class HelpMenu : public WindowTest {
 };
 
 TEST_F(HelpMenu, ExamplesAndGuideStandBeforeExitAfterProgram) {
-    EXPECT_EQ(PanelMenuCaptions(), QStringList({"&Reset", "&Load", "&Options", "&About", "&Program",
+    EXPECT_EQ(PanelMenuCaptions(), QStringList({"&Undo\tCtrl+Z", "Re&do\tCtrl+Y", "Pa&ste\tCtrl+V",
+                                                "&Reset", "&Load", "&Options", "&About", "&Program",
                                                 "&Trace", "E&xamples", "&Guide", "&Exit"}));
     EXPECT_EQ(window->mnuMenu(4)->text(), "&Exit");
     EXPECT_EQ(help->mnuGuide->shortcut(), QKeySequence(Qt::Key_F1));

@@ -67,8 +67,9 @@ TEST_F(LazyWindows, TheMenusAreMadeWhenFirstNeededAndKnowWhatCameBefore) {
 
     // The panel menu, made after the side windows: its own items, Program and Trace before
     // Exit.
-    EXPECT_EQ(PanelMenuCaptions(), QStringList({"&Reset", "&Load", "&Options", "&About", "&Program",
-                                                "&Trace", "&Exit"}));
+    EXPECT_EQ(PanelMenuCaptions(),
+              QStringList({"&Undo\tCtrl+Z", "Re&do\tCtrl+Y", "Pa&ste\tCtrl+V", "&Reset", "&Load",
+                           "&Options", "&About", "&Program", "&Trace", "&Exit"}));
     EXPECT_TRUE(window->mnuMenu(2)->isEnabled());
     EXPECT_EQ(Built("QMenu"), 2);
 }

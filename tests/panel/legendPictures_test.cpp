@@ -98,18 +98,19 @@ TEST_F(WindowTest, EveryFrontLegendLiesWithinItsKeysFace) {
     }
 }
 
-// The square root's f legend and the strip's caption over key B read as one sign: a tick, a
-// stroke down and up, and the bar over the root, all of a piece.
+// The square root's f legend and the strip's caption over key B read as √x: a root sign of
+// one piece (a tick, a stroke down and up, and the bar) with the x under its bar.
 TEST_F(WindowTest, TheSquareRootLegendIsOneSignAtEveryZoom) {
     ctlLabel* legends[] = {window->lblFunction(9), window->lblLabel(12)};
+    EXPECT_EQ(window->keys().caption(12), "V\xAF\xAF");  // the data text stays as it is
     for (ctlLabel* legend : legends) {
-        EXPECT_EQ(legend->text(), QString::fromUtf8("V¯¯"));  // the text stays as it is
+        EXPECT_EQ(legend->text(), QString::fromUtf8("√x"));
         for (qreal ratio : Ratios) {
             SCOPED_TRACE(::testing::Message() << legend->Index() << " at " << ratio * 100 << " %");
             const Ink ink = LabelInk(*legend, ratio);
             const QRect box = ink.bounds();
             ASSERT_FALSE(box.isEmpty());
-            EXPECT_EQ(ink.pieces(), 1);
+            EXPECT_EQ(ink.pieces(), 2);  // the sign and the x
             // The bar: ink along the top row from the middle to the right end.
             for (int x = box.center().x(); x <= box.right(); ++x) {
                 EXPECT_TRUE(ink.at(x, box.top()) || ink.at(x, box.top() + 1)) << x;

@@ -124,8 +124,9 @@ class ProgramWindow : public WindowTest {
 };
 
 TEST_F(ProgramWindow, ThePanelMenuOpensItFromAnItemBeforeExit) {
-    EXPECT_EQ(PanelMenuCaptions(), QStringList({"&Reset", "&Load", "&Options", "&About", "&Program",
-                                                "&Trace", "&Exit"}));
+    EXPECT_EQ(PanelMenuCaptions(),
+              QStringList({"&Undo\tCtrl+Z", "Re&do\tCtrl+Y", "Pa&ste\tCtrl+V", "&Reset", "&Load",
+                           "&Options", "&About", "&Program", "&Trace", "&Exit"}));
     EXPECT_EQ(window->mnuMenu(4)->text(), "&Exit");  // the menu's own items keep their numbers
 
     EXPECT_FALSE(Program().isVisible());

@@ -74,8 +74,9 @@ class TraceWindow : public WindowTest {
 // ---- On and off ---------------------------------------------------------------------------
 
 TEST_F(TraceWindow, ThePanelMenuOpensItFromAnItemBeforeExit) {
-    EXPECT_EQ(PanelMenuCaptions(), QStringList({"&Reset", "&Load", "&Options", "&About", "&Program",
-                                                "&Trace", "&Exit"}));
+    EXPECT_EQ(PanelMenuCaptions(),
+              QStringList({"&Undo\tCtrl+Z", "Re&do\tCtrl+Y", "Pa&ste\tCtrl+V", "&Reset", "&Load",
+                           "&Options", "&About", "&Program", "&Trace", "&Exit"}));
     EXPECT_EQ(window->mnuMenu(4)->text(), "&Exit");
     // Not built until asked for; nothing is traced.
     EXPECT_TRUE(window->findChildren<frmTrace*>().isEmpty());

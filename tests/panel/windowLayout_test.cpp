@@ -7,6 +7,7 @@
 
 #include "layout/modColor.h"
 #include "layout/modFont.h"
+#include "layout/modPainted.h"
 #include "layout/modPanelLayout.h"
 #include "widgets/ctlLabel.h"
 #include "windowFixture.h"
@@ -178,7 +179,7 @@ std::pair<double, double> PrintedSpan(const ctlLabel& label) {
 // A legend is never cut: all its printed text is there, inside its place.
 void ExpectWhole(const ctlLabel& legend, const char* strTable) {
     SCOPED_TRACE(strTable);
-    EXPECT_EQ(legend.text().trimmed(), QString::fromUtf8(strTable).trimmed());
+    EXPECT_EQ(legend.text().trimmed(), Painted(strTable).trimmed());
     const auto [left, right] = PrintedSpan(legend);
     EXPECT_GE(left, 0);
     EXPECT_LE(right, legend.contentsRect().width());
@@ -270,8 +271,8 @@ TEST_F(WindowTest, BuildsEveryKeyAndLegendFromTheTable) {
         ctlPushButton* button = window->ctlButton(key.code);
         ASSERT_NE(button, nullptr);
         EXPECT_EQ(button->geometry(), Pixels(KeyRect(key)));
-        EXPECT_EQ(button->Text(), QString::fromUtf8(key.legend));
-        EXPECT_EQ(button->Shift(), QString::fromUtf8(key.front));
+        EXPECT_EQ(button->Text(), Painted(key.legend));
+        EXPECT_EQ(button->Shift(), Painted(key.front));
         EXPECT_EQ(button->Color(), key.color);
         EXPECT_EQ(button->ForeColor(), key.blnWhiteText ? 0x00FFFFFFu : 0u);
         EXPECT_EQ(button->AlternateColor(), 0u);
@@ -309,7 +310,7 @@ TEST_F(WindowTest, ShowsTheSwitchesTheEmptyStripAndTheStatusCells) {
     const char* lower[] = {"1/x", "V\u00AF\u00AF", "yX", "R v", "X - Y"};
     for (int16_t p = 0; p < 5; ++p) {
         ctlLabel* label = window->lblLabel(static_cast<int16_t>(11 + p));
-        EXPECT_EQ(label->text(), QString::fromUtf8(lower[p]));
+        EXPECT_EQ(label->text(), Painted(lower[p]));
         EXPECT_FALSE(label->autoFillBackground());  // transparent, white print
         EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
         EXPECT_EQ(window->lblLabel(static_cast<int16_t>(21 + p))->text(), "");

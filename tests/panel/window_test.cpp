@@ -20,7 +20,7 @@ namespace {
 TEST_F(WindowTest, ClicksOnFiveEnterThreePlusShowEight) {
     Clicks({5, 41, 3, 61});
     EXPECT_EQ(Display(), " 8.00");
-    EXPECT_EQ(window->lblStatus(1)->text(), "");  // degrees show nothing
+    EXPECT_EQ(window->lblStatus(1)->text(), "DEG");  // degrees are named as the others
     for (int16_t intCode : {5, 41, 3, 61})
         EXPECT_FALSE(window->ctlButton(intCode)->Pressed()) << intCode;
 }
@@ -159,7 +159,8 @@ TEST_F(WindowTest, RightClicksOpenThePanelMenuWithLoadInRunAndSaveInPrgm) {
     QStringList captions;
     for (QAction* action : menu->actions())
         captions << action->text();
-    EXPECT_EQ(captions, QStringList({"&Reset", "&Save", "&Options", "&About", "&Exit"}));
+    EXPECT_EQ(captions, QStringList({"&Undo\tCtrl+Z", "Re&do\tCtrl+Y", "Pa&ste\tCtrl+V", "&Reset",
+                                     "&Save", "&Options", "&About", "&Exit"}));
 }
 
 TEST_F(WindowTest, ResetClearsTheMachineButKeepsTheDisplaySettingsInPrgm) {

@@ -1,0 +1,42 @@
+// Paste: the clipboard's number keyed into X, key by key, as the user would type it.
+#include "clsKeys.h"
+#include "clsOrvane.h"
+#include "modNumber.h"
+#include "modPaste.h"
+
+namespace orvane {
+
+bool clsKeys::Paste() {
+    if (blnHalted || machine.off()) return false;
+    if (machine.busy() || blnProcessing)
+        return PasteRefused("A paste waits until the program stops.");
+    if (!machine.run()) return PasteRefused("Numbers are pasted in RUN mode.");
+    const PastedNumber number = PastedKeys(host.clipboardText(), DecimalSeparator());
+    if (!number.strError.empty()) return PasteRefused(number.strError);
+    const UndoStep step(*this);
+    const UndoSnapshot unchanged = TakeSnapshot();
+    // A pending prefix is dropped, and a number being keyed ends, as if an operation had
+    // ended it: the pasted number goes above it.
+    strKeys.clear();
+    if (machine.numberEntry()) machine.cl_prefix();
+    for (const std::string& strCode : number.codes) {
+        std::string strKey = strCode;
+        ExecuteKey(strKey);
+    }
+    // The display holds fewer digits than the number has: nothing is pasted.
+    if (machine.stackValue(0) != NumberFromText(number.strNumber) || machine.error() != 0) {
+        PutSnapshot(unchanged);
+        return PasteRefused("The clipboard's number has more digits than the display holds.");
+    }
+    // Ended, as a number keyed before an operation: the next digit starts a new number.
+    machine.cl_prefix();
+    Refresh();
+    return true;
+}
+
+bool clsKeys::PasteRefused(const std::string& strWhy) {
+    host.note(strWhy);
+    return false;
+}
+
+}  // namespace orvane
