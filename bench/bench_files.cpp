@@ -14,6 +14,7 @@
 #include "clsOrvane.h"
 #include "clsVirtualHost.h"
 #include "modFile.h"
+#include "modLoadBench.h"
 #include "modNumber.h"
 
 namespace {
@@ -44,18 +45,7 @@ const std::string& LargeCard() {
 }
 
 void BM_LoadLargeCard(benchmark::State& state) {
-    orvane::SetDecimalSeparator('.');
-    const std::string& strFile = LargeCard();
-    for (auto _ : state) {
-        orvane::clsOrvane engine;
-        orvane::clsVirtualHost host;
-        host.blnRecord = false;
-        orvane::clsKeys keys(engine, host);
-        keys.Configure();
-        if (!keys.LoadFile(strFile) || engine.used() != 4) state.SkipWithError("not loaded");
-    }
-    state.SetBytesProcessed(state.iterations() *
-                            static_cast<int64_t>(std::filesystem::file_size(strFile)));
+    orvane::LoadCardRepeatedly(state, LargeCard());
 }
 BENCHMARK(BM_LoadLargeCard)->Unit(benchmark::kMillisecond);
 

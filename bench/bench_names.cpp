@@ -17,6 +17,7 @@
 #include "clsKeys.h"
 #include "clsOrvane.h"
 #include "clsVirtualHost.h"
+#include "modLoadBench.h"
 #include "modNumber.h"
 
 namespace {
@@ -111,18 +112,7 @@ const std::string& Card(Names kind) {
 }
 
 void LoadCard(benchmark::State& state, Names kind) {
-    orvane::SetDecimalSeparator('.');
-    const std::string& strFile = Card(kind);
-    for (auto _ : state) {
-        orvane::clsOrvane engine;
-        orvane::clsVirtualHost host;
-        host.blnRecord = false;
-        orvane::clsKeys keys(engine, host);
-        keys.Configure();
-        if (!keys.LoadFile(strFile) || engine.used() != 4) state.SkipWithError("not loaded");
-    }
-    state.SetBytesProcessed(state.iterations() *
-                            static_cast<int64_t>(std::filesystem::file_size(strFile)));
+    orvane::LoadCardRepeatedly(state, Card(kind));
 }
 
 void BM_LoadRandomNames(benchmark::State& state) {

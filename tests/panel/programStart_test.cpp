@@ -18,12 +18,8 @@ struct Outcome {
     QString strErr;
 };
 
-// Runs `orvane` where no display can be reached: the X11 platform without a display.
-Outcome RunWithoutDisplay(const QStringList& args) {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("DISPLAY"));
-    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+// Runs `orvane` in the environment given and tells how it ended.
+Outcome Run(const QStringList& args, const QProcessEnvironment& environment) {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ORVANE_PROGRAM), args);
@@ -38,6 +34,15 @@ Outcome RunWithoutDisplay(const QStringList& args) {
     outcome.strOut = QString::fromLocal8Bit(process.readAllStandardOutput());
     outcome.strErr = QString::fromLocal8Bit(process.readAllStandardError());
     return outcome;
+}
+
+// Runs `orvane` where no display can be reached: the X11 platform without a display.
+Outcome RunWithoutDisplay(const QStringList& args) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("DISPLAY"));
+    environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    return Run(args, environment);
 }
 
 TEST(WindowProgram, AnswersHelpAndVersionWithoutADisplay) {
@@ -108,20 +113,7 @@ TEST(WindowProgram, ARememberedSizeLooksLikeQtsScaleFactor) {
 Outcome RunOffscreen(const QStringList& args) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    QProcess process;
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ORVANE_PROGRAM), args);
-    Outcome outcome;
-    if (!process.waitForFinished(60000)) {
-        process.kill();
-        process.waitForFinished();
-        return outcome;
-    }
-    outcome.blnCrashed = process.exitStatus() != QProcess::NormalExit;
-    outcome.intStatus = process.exitCode();
-    outcome.strOut = QString::fromLocal8Bit(process.readAllStandardOutput());
-    outcome.strErr = QString::fromLocal8Bit(process.readAllStandardError());
-    return outcome;
+    return Run(args, environment);
 }
 
 // What stops the start before anything is read or written: a card as the state file, a file
