@@ -13,8 +13,6 @@ namespace orvane {
 
 namespace {
 
-constexpr int16_t Frame = 36;  // ms between two frames of a sliding card
-
 // The captions of the empty strip's lower line (Latin-1 text, as the files are): the default
 // functions of A to E while program memory is empty.
 const std::string& DefaultCaption(int intPosition) {
@@ -183,7 +181,7 @@ void clsKeys::SlideCardIn() {
             ShowLabels(p - 1);
         }
         host.repaint();
-        host.wait(Frame);
+        host.wait(Slice);
     }
 }
 
@@ -204,7 +202,7 @@ int16_t clsKeys::ClearLabelStrip() {
                 ShowLabels(p - 1);
             }
             host.repaint();
-            host.wait(Frame);
+            host.wait(Slice);
         }
     }
     strLabels.clear();

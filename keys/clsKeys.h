@@ -30,6 +30,7 @@
 #include "clsUndo.h"
 #include "modInstructions.h"
 #include "modKeyMap.h"
+#include "modTiming.h"
 
 namespace orvane {
 
@@ -37,9 +38,6 @@ class clsIniFile;
 
 // The state file's Machine key of the trace option.
 inline constexpr const char* TraceKey = "Trace";
-
-// The runner's speed settings (step delay and pause length).
-enum class Speed : uint8_t { Normal, Fast, VeryFast };
 
 // The status text of an angle mode: "RAD", "DEG", "GRD".
 const char* AngleModeText(uint8_t intMode);
@@ -321,8 +319,8 @@ class clsKeys {
     bool blnManual = true;
     bool blnPaused = false;
     std::string strCardFile;
-    int16_t intStepDelay = 36;
-    int16_t intPauseTime = 1295;
+    int16_t intStepDelay = Slice;
+    int16_t intPauseTime = HandPause;
     int16_t intCountdown = 0;
     std::string strLabels;
     std::string strFunctions;

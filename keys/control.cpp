@@ -66,7 +66,7 @@ void clsKeys::RunStop(const Instruction& entry) {
 
 void clsKeys::HoldWhileKeyDown() {
     while (blnKeyHeld && !blnHalted) {
-        host.wait(36);
+        host.wait(Slice);
         host.yield();
     }
 }

@@ -10,16 +10,16 @@ namespace orvane {
 void clsKeys::speed(Speed value) {
     switch (value) {
         case Speed::Normal:
-            intStepDelay = 36;
-            intPauseTime = 1295;
+            intStepDelay = Slice;
+            intPauseTime = HandPause;
             break;
         case Speed::Fast:
-            intStepDelay = 9;
-            intPauseTime = 1295;
+            intStepDelay = FastSlice;
+            intPauseTime = HandPause;
             break;
         case Speed::VeryFast:
             intStepDelay = 0;
-            intPauseTime = 324;
+            intPauseTime = VeryFastPause;
             break;
     }
 }

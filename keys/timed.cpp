@@ -11,9 +11,6 @@ namespace orvane {
 
 namespace {
 
-constexpr int16_t Slice = 36;        // ms: the length of one wait
-constexpr int16_t HandPause = 1295;  // ms: a pause keyed by hand, and a value's showing
-
 // The register number right-aligned in the display's 11 characters.
 std::string RegisterNumberText(int16_t intRegister) {
     std::string strNumber = std::to_string(intRegister);
@@ -132,7 +129,7 @@ void clsKeys::ShowX() {
     machine.busy(true);
     for (int i = 0; i < 4 && Showing(); ++i) {
         Show(machine.output());
-        CountDown(HandPause, 37);
+        CountDown(HandPause, Slice + 1);
         if (!Showing()) break;
         Show({});
         host.yield();
@@ -154,7 +151,7 @@ void clsKeys::ShowStack() {
         machine.rup();
         if (!Showing()) continue;
         Show(machine.output());
-        CountDown(HandPause, 37);
+        CountDown(HandPause, Slice + 1);
         if (!Showing()) continue;
         Show({});
         host.yield();

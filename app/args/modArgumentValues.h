@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "clsKeys.h"
+#include "modTiming.h"
 
 namespace orvane {
 
