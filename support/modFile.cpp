@@ -283,21 +283,41 @@ bool SameFile(const std::string& strFile, const std::string& strOther) {
            one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-bool ReadWholeFile(const std::string& strFile, std::size_t intLimit, std::string& content,
-                   std::string& strReason) {
+namespace {
+
+// Opens a regular file for reading; -1, with the reason, when it cannot be opened or is no
+// regular file (a folder, a device, a pipe).
+int OpenRegularFile(const std::string& strFile, struct stat& info, std::string& strReason) {
     const int fd = ::open(strFile.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         strReason = SystemReason(errno);
-        return false;
+        return -1;
     }
-    struct stat info;
-    std::string text;
     if (::fstat(fd, &info) != 0) {
         strReason = SystemReason(errno);
     } else if (!S_ISREG(info.st_mode)) {
         strReason = "It is not a file.";
-    } else if (static_cast<std::size_t>(info.st_size) > intLimit) {
-        strReason = "The file is larger than " + std::to_string(intLimit / 1024) + " KiB.";
+    } else {
+        return fd;
+    }
+    ::close(fd);
+    return -1;
+}
+
+std::string TooLarge(std::size_t intLimit) {
+    return "The file is larger than " + std::to_string(intLimit / 1024) + " KiB.";
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& strFile, std::size_t intLimit, std::string& content,
+                   std::string& strReason) {
+    struct stat info;
+    const int fd = OpenRegularFile(strFile, info, strReason);
+    if (fd < 0) return false;
+    std::string text;
+    if (static_cast<std::size_t>(info.st_size) > intLimit) {
+        strReason = TooLarge(intLimit);
     } else {
         // To the end rather than the size seen, since a file may grow, but never past the limit.
         char buffer[65536];
@@ -315,7 +335,7 @@ bool ReadWholeFile(const std::string& strFile, std::size_t intLimit, std::string
             }
             text.append(buffer, static_cast<std::size_t>(got));
             if (text.size() > intLimit) {
-                strReason = "The file is larger than " + std::to_string(intLimit / 1024) + " KiB.";
+                strReason = TooLarge(intLimit);
                 break;
             }
         }
@@ -325,16 +345,10 @@ bool ReadWholeFile(const std::string& strFile, std::size_t intLimit, std::string
 }
 
 std::string WhyNotReadable(const std::string& strFile) {
-    const int fd = ::open(strFile.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return SystemReason(errno);
     struct stat info;
     std::string strReason;
-    if (::fstat(fd, &info) != 0) {
-        strReason = SystemReason(errno);
-    } else if (!S_ISREG(info.st_mode)) {
-        strReason = "It is not a file.";
-    }
-    ::close(fd);
+    const int fd = OpenRegularFile(strFile, info, strReason);
+    if (fd >= 0) ::close(fd);
     return strReason;
 }
 
