@@ -1,5 +1,7 @@
 #include "platform/modKeyboard.h"
 
+#include <QKeyEvent>
+
 #include "platform/modMouse.h"
 
 namespace orvane {
@@ -104,6 +106,10 @@ PcKey PcKeyFromQt(int intKey, Qt::KeyboardModifiers modifiers) {
         if (typed.intKey >= 0) return typed;
     }
     return {Named(intKey), intShift};
+}
+
+clsRepeatFilter::KeyEvent RepeatEvent(const QKeyEvent* event, int intKey) {
+    return {intKey, event->nativeScanCode(), event->timestamp(), event->isAutoRepeat()};
 }
 
 }  // namespace orvane

@@ -11,6 +11,10 @@
 #include <Qt>
 #include <cstdint>
 
+#include "clsRepeatFilter.h"
+
+class QKeyEvent;
+
 namespace orvane {
 
 struct PcKey {
@@ -23,5 +27,8 @@ struct PcKey {
 inline constexpr int16_t OtherKey = 255;
 
 PcKey PcKeyFromQt(int intKey, Qt::KeyboardModifiers modifiers);
+
+// A key event as the auto-repeat filter reads it, the key named by `intKey`.
+clsRepeatFilter::KeyEvent RepeatEvent(const QKeyEvent* event, int intKey);
 
 }  // namespace orvane

@@ -25,15 +25,6 @@
 
 namespace orvane {
 
-namespace {
-
-// X11 sends the two halves of an auto-repeat, a release and a press with one time stamp,
-// together; a release not followed by such a press within this time is a real one. Well
-// inside a slice of the calculator's waits, so a release still stops a program at once.
-constexpr int RepeatPairMilliseconds = 20;
-
-}  // namespace
-
 frmOrvane::frmOrvane(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
@@ -49,7 +40,7 @@ frmOrvane::frmOrvane(QWidget* parent)
     tray->Parent(this);
     connect(tray.get(), &clsSystemTrayIcon::doubleClicked, this, &frmOrvane::RestoreWindow);
     tmrReleaseWait.setSingleShot(true);
-    tmrReleaseWait.setInterval(RepeatPairMilliseconds);
+    tmrReleaseWait.setInterval(clsRepeatFilter::PairMilliseconds);
     connect(&tmrReleaseWait, &QTimer::timeout, this, &frmOrvane::ReleaseHeldKey);
 }
 
@@ -222,7 +213,7 @@ bool frmOrvane::eventFilter(QObject* watched, QEvent* event) {
             return true;
         case QEvent::MouseButtonPress:
             // A key still held back from the keyboard goes up before the mouse presses one.
-            if (tmrReleaseWait.isActive()) ReleaseHeldKey();
+            if (keyRepeats.waiting()) ReleaseHeldKey();
             return false;
         case QEvent::MouseButtonRelease:
             // Where a right-button release on a control happened, for the panel menu.
@@ -236,7 +227,7 @@ bool frmOrvane::eventFilter(QObject* watched, QEvent* event) {
 void frmOrvane::LetGo() {
     // A key held down while a dialog opens, or while the user turns to another window, is
     // never released here: release it now, or the next press would be refused.
-    const bool blnWasDown = blnPcKeyDown;
+    const bool blnWasDown = keyRepeats.keyDown();
     ReleaseHeldKey();
     if (!blnWasDown && keystrokes.keyHeld()) keystrokes.ButtonUp(0, LeftButton);
     // Child widgets are told of the lost activation only as WindowDeactivate, which the
@@ -251,59 +242,40 @@ void frmOrvane::KeyDown(QKeyEvent* event) {
     event->accept();
     if (SizeKey(event)) return;
     const PcKey key = PcKeyFromQt(event->key(), event->modifiers());
-    bool blnRepeat = event->isAutoRepeat();
-    if (tmrReleaseWait.isActive()) {
-        const bool blnSame =
-            (lngLastScanCode != 0 && event->nativeScanCode() == lngLastScanCode) || key == lastKey;
-        if (blnSame && event->timestamp() == intReleaseTime) {
-            // The held-back release and this press are one auto-repeat: the key stays down.
-            tmrReleaseWait.stop();
-            blnRepeat = true;
-        } else {
-            ReleaseHeldKey();  // a new stroke: the key went up before it
-        }
-    }
-    if (!blnRepeat) {
-        lastKey = key;
-        lngLastScanCode = event->nativeScanCode();
-        blnPcKeyDown = true;
-    }
+    const clsRepeatFilter::Press press = keyRepeats.Pressed(RepeatEvent(event, key.intKey));
+    tmrReleaseWait.stop();  // a release held back is answered by this press
+    if (press.blnReleaseFirst) KeyUpNow(lastKey);
+    if (!press.blnRepeat) lastKey = key;
     keystrokes.FormKeyDown(key.intKey, key.intShift);
 }
 
 void frmOrvane::KeyUp(QKeyEvent* event) {
     event->accept();
-    // A held key repeats only its press; its release comes once, at the end.
-    if (event->isAutoRepeat()) return;
-    if (intSizeKey != 0 && event->key() == intSizeKey) {
-        intSizeKey = 0;
-        intSizeReleaseTime = event->timestamp();
-        return;
-    }
-    // The release of the key last pressed names it as its press did, even when Shift came up
-    // first and the key now reads as another character ("8" for "*").
+    if (SizeKeyUp(event)) return;
     const PcKey released = PcKeyFromQt(event->key(), event->modifiers());
-    const bool blnSame = (lngLastScanCode != 0 && event->nativeScanCode() == lngLastScanCode) ||
-                         released.intKey == lastKey.intKey;
-    if (blnSame && blnPcKeyDown && event->timestamp() != 0) {
-        // X11 repeats a held key as a release and a press with one time stamp, and does not
-        // always mark the release as a repeat: it waits for the press that may follow.
-        // Events without a time stamp cannot be paired and are taken as they come.
-        intReleaseTime = event->timestamp();
-        tmrReleaseWait.start();
-        return;
+    const clsRepeatFilter::Release release =
+        keyRepeats.Released(RepeatEvent(event, released.intKey));
+    switch (release.verdict) {
+        case clsRepeatFilter::Verdict::Ignore:
+            return;
+        case clsRepeatFilter::Verdict::HoldBack:
+            tmrReleaseWait.start();
+            return;
+        case clsRepeatFilter::Verdict::Now:
+            tmrReleaseWait.stop();
+            if (release.blnReleaseFirst) KeyUpNow(lastKey);
+            KeyUpNow(release.blnHeldKey ? lastKey : released);
+            return;
     }
-    if (tmrReleaseWait.isActive()) ReleaseHeldKey();
-    const PcKey key = blnSame ? lastKey : released;
-    if (blnSame) blnPcKeyDown = false;
-    keystrokes.FormKeyUp(key.intKey, key.intShift);
 }
 
 void frmOrvane::ReleaseHeldKey() {
     tmrReleaseWait.stop();
-    if (!blnPcKeyDown) return;
-    blnPcKeyDown = false;
-    keystrokes.FormKeyUp(lastKey.intKey, lastKey.intShift);
+    if (keyRepeats.LetGo()) KeyUpNow(lastKey);
+}
+
+void frmOrvane::KeyUpNow(const PcKey& key) {
+    keystrokes.FormKeyUp(key.intKey, key.intShift);
 }
 
 }  // namespace orvane

@@ -28,6 +28,7 @@
 #include "clsHost.h"
 #include "clsKeys.h"
 #include "clsOrvane.h"
+#include "clsRepeatFilter.h"
 #include "layout/modZoom.h"
 #include "platform/clsHandOver.h"
 #include "platform/modKeyboard.h"
@@ -191,9 +192,11 @@ class frmOrvane : public QWidget, public clsHost {
     void KeyDown(QKeyEvent* event);
     void KeyUp(QKeyEvent* event);
     void ReleaseHeldKey();
+    void KeyUpNow(const PcKey& key);
     void LetGo();
     // Ctrl++ and Ctrl+- step the panel's size; true when the event was one of them.
     bool SizeKey(QKeyEvent* event);
+    bool SizeKeyUp(QKeyEvent* event);  // true when the release was that of a size key
     // The size the state file kept, applied before the window is first shown; a size too
     // large for the screen shows as the largest that fits, and stays in the file.
     void RememberedPanelSize();
@@ -238,20 +241,17 @@ class frmOrvane : public QWidget, public clsHost {
     int intFrameCalls = 0;     // frameDue calls since the clock was last read
     QPointF lastRelease;       // the last mouse release on the panel, in window pixels
 
-    // The PC key last pressed, so that its release names the same key.
+    // The PC key last pressed, so that its release names the same key, and the filter that
+    // tells its auto-repeat from new strokes; a release held back by the filter is carried
+    // out by the timer.
     PcKey lastKey;
-    quint32 lngLastScanCode = 0;
-    bool blnPcKeyDown = false;
-    // The release of that key, held back until it is clear that no press with its time stamp
-    // follows (X11's auto-repeat); the timer carries it out.
-    quint64 intReleaseTime = 0;
+    clsRepeatFilter keyRepeats;
     QTimer tmrReleaseWait;
 
     int16_t intPanelSize = 100;
     std::vector<PanelPart> panelParts;  // the panel's parts as they stand at 100 %
     bool blnSizeFixed = false;
-    int intSizeKey = 0;  // the Qt key of the Ctrl++ or Ctrl+- held, whose release is its own
-    quint64 intSizeReleaseTime = 0;
+    clsRepeatFilter sizeRepeats;  // Ctrl++ and Ctrl+-, whose releases are their own
 };
 
 }  // namespace orvane

@@ -101,13 +101,18 @@ bool frmOrvane::SizeKey(QKeyEvent* event) {
     }
     // One step per press: a held key does not race through the sizes, also where X11 sends
     // its repeats as unmarked releases and presses with one time stamp.
-    const bool blnRepeat = event->isAutoRepeat() ||
-                           (event->timestamp() != 0 && event->timestamp() == intSizeReleaseTime);
-    if (!blnRepeat) {
-        intSizeKey = event->key();
+    if (!sizeRepeats.Pressed(RepeatEvent(event, event->key())).blnRepeat)
         PanelSize(NextPanelSize(intPanelSize, intSteps, LargestPanelSize()));
-    }
     return true;
+}
+
+bool frmOrvane::SizeKeyUp(QKeyEvent* event) {
+    // Only while Ctrl++ or Ctrl+- is down: once its release came, the filter keeps it only to
+    // pair it with a repeat's press, and the next release is the calculator's.
+    if (!sizeRepeats.keyDown() || sizeRepeats.waiting()) return false;
+    const clsRepeatFilter::Release release = sizeRepeats.Released(RepeatEvent(event, event->key()));
+    // A pair's release waits in the filter for its press; nothing happens when it goes up.
+    return release.verdict != clsRepeatFilter::Verdict::Now || release.blnHeldKey;
 }
 
 }  // namespace orvane

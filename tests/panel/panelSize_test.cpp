@@ -143,6 +143,24 @@ TEST_F(PanelSizeTest, CtrlPlusAndMinusStepTheSizeOncePerPress) {
     EXPECT_FALSE(window->keys().keyHeld());
 }
 
+// Once Ctrl++ has gone up, the plus key alone is the calculator's: pressed and let go.
+TEST_F(PanelSizeTest, ThePlusKeyAfterCtrlPlusIsTheCalculatorsAgain) {
+    Clicks({5});
+    auto send = [this](QEvent::Type type, Qt::KeyboardModifiers modifiers, quint64 intTime) {
+        QKeyEvent event(type, Qt::Key_Plus, modifiers, QStringLiteral("+"));
+        event.setTimestamp(intTime);
+        QApplication::sendEvent(window.get(), &event);
+    };
+    send(QEvent::KeyPress, Qt::ControlModifier, 10);
+    send(QEvent::KeyRelease, Qt::ControlModifier, 20);
+    EXPECT_EQ(window->PanelSize(), 125);
+    send(QEvent::KeyPress, Qt::NoModifier, 30);
+    send(QEvent::KeyRelease, Qt::NoModifier, 40);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !window->keys().keyHeld(); }));
+    EXPECT_EQ(Display(), " 5.00");
+    EXPECT_EQ(window->PanelSize(), 125);
+}
+
 TEST_F(PanelSizeTest, OnlySizesThatFitTheScreenAreOffered) {
     WaitForFrame();
     const int16_t intLargest = window->LargestPanelSize();
