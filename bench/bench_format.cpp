@@ -1,5 +1,6 @@
 // The pieces of a step: the display text `output` (kept, whole and fractional X), the three
-// formatters, RoundSig, and ExecuteKey for a digit and for an operation.
+// formatters, RoundSig (also against the library's way and on whole numbers), and ExecuteKey
+// for a digit and for an operation.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -10,6 +11,7 @@
 
 #include "clsBenchMachine.h"
 #include "modNumber.h"
+#include "modRounding.h"
 
 namespace orvane {
 namespace {
@@ -123,6 +125,33 @@ void BM_RoundSig(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_RoundSig)->Arg(10)->Arg(12);
+
+// The same rounding the library's way only, through std::to_chars at every value: what
+// RoundSig's quick 15-digit form (QuickDigits15) saves on fractions.
+void BM_RoundSigByText(benchmark::State& state) {
+    const auto digits = static_cast<int16_t>(state.range(0));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(RoundSigByText(Fractions[i], digits));
+        i = (i + 1) % Fractions.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RoundSigByText)->Arg(10)->Arg(12);
+
+// A result rounded to 12 digits, on whole numbers as loop counters make them: RoundKept's
+// short way against RoundSig's.
+template <double (*Round)(double, int16_t)>
+void BM_RoundWholes(benchmark::State& state) {
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(Round(Wholes[i], 12));
+        i = (i + 1) % Wholes.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_RoundWholes<RoundKept>)->Name("BM_RoundKeptWholes");
+BENCHMARK(BM_RoundWholes<RoundSig>)->Name("BM_RoundSigWholes");
 
 // A digit key by hand: five digits and then CLX, so that the entry never reaches its limit;
 // every key counts as an item.

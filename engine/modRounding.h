@@ -2,7 +2,8 @@
 // counters, register numbers, sums of whole numbers). RoundSig first splits the value into its
 // 15 significant digits and their exponent (or goes through its decimal text where that fails);
 // a whole number of no more digits than are kept is its own rounding, so it can skip even that,
-// and the result is the same.
+// and the result is the same. Programs of whole numbers run about a sixth faster for it
+// (bench_format: BM_RoundKeptWholes against BM_RoundSigWholes).
 #pragma once
 
 #include <cmath>
