@@ -1,9 +1,9 @@
-// orvane-cli: the calculator driven from a shell, without a window (see args/modCliArguments.h).
+// orvane-cli: the calculator driven from a shell, without a window (see headless/modCommandLine.h).
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "modCliArguments.h"
+#include "modCommandLine.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);

@@ -1,12 +1,7 @@
 #include "modCliArguments.h"
 
-#include <exception>
-#include <ostream>
-
 #include "modArgumentValues.h"
 #include "modOptions.h"
-#include "modString.h"
-#include "orvaneVersion.h"
 
 namespace orvane {
 
@@ -77,41 +72,6 @@ std::string CliUsage() {
            "state write failed or was refused, or the state file is in use by another running\n"
            "copy (the message is on standard error); 2 for bad arguments; 3 when --max-steps\n"
            "stopped a run.\n";
-}
-
-namespace {
-
-// The run from the arguments, as RunCommandLine tells it.
-int RunArguments(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    std::string strError;
-    const std::optional<CliArguments> parsed = ParseCliArguments(args, strError);
-    if (!parsed) {
-        err << "orvane-cli: " << StrEscapeControls(strError) << "\n";
-        return 2;
-    }
-    if (parsed->blnHelp) {
-        out << CliUsage();
-        return 0;
-    }
-    if (parsed->blnVersion) {
-        out << "orvane-cli " << ProgramVersion << "\n";
-        return 0;
-    }
-    return RunHeadless(parsed->run, out, err);
-}
-
-}  // namespace
-
-int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    // Nothing may end the program with an abort: what escapes the run is told, and fails it.
-    try {
-        return RunArguments(args, out, err);
-    } catch (const std::exception& error) {
-        err << "orvane-cli: " << StrEscapeControls(error.what()) << "\n";
-    } catch (...) {
-        err << "orvane-cli: an unknown error ended the run\n";
-    }
-    return 1;
 }
 
 }  // namespace orvane

@@ -1,5 +1,5 @@
-// The window program's command line: its options and its help, without Qt (the panel turns
-// the texts into Qt's at its edge, panel/platform/modArguments.h).
+// The window program's command line: its options and its help, without Qt (the window program
+// turns the texts into Qt's where it hands them to the panel, app/main.cpp).
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,5 @@
 // Program listings: the mnemonic table against the instruction set, the listing text, the
-// importer with its errors, the two benchmark programs typed as listings, and orvane-cli's
-// --list and --import.
+// importer with its errors and the two benchmark programs typed as listings.
 #include "modListing.h"
 
 #include <gtest/gtest.h>
@@ -19,7 +18,6 @@
 #include "clsKeys.h"
 #include "clsOrvane.h"
 #include "clsVirtualHost.h"
-#include "keys/cliRun.h"
 #include "keys/instructionKinds.h"
 #include "modInstructions.h"
 #include "modNumber.h"
@@ -519,61 +517,6 @@ TEST_F(ListingTest, TangentLoopEndsNear2500) {
     // Near the end tan is steep (its slope is about x^2 = 6e6), so the last digit of the arctangent
     // moves the result by some thousandths; an extra or a missing pass would move it by 1.
     EXPECT_NEAR(engine.stackValue(0), 2500, 0.01);
-}
-
-// ---- orvane-cli ---------------------------------------------------------------------------
-
-using testing::CliResult;
-using testing::RunCli;
-
-TEST_F(ListingTest, CommandLineImportsBeforeTheKeysAndListsAfterThem) {
-    const std::string strFile = File("add.txt", "LBL A\n1\n+\nRTN\n");
-    // 2, A runs the program: 3 in X; then the listing of memory.
-    CliResult result = RunCli({"--import", strFile, "--list", "02", "11"});
-    EXPECT_EQ(result.intStatus, 0) << result.strErr;
-    EXPECT_EQ(result.strOut,
-              " 3.00\n"
-              "001  31 25 11  LBL A\n"
-              "002  01        1\n"
-              "003  61        +\n"
-              "004  35 22     RTN\n");
-
-    // Keys that edit the program show in the listing: PRGM, GTO . 0 0 1, ENTER, RUN.
-    result = RunCli({"--import=" + strFile, "--list", "93 22 83 00 00 01 41 94"});
-    EXPECT_EQ(result.intStatus, 0) << result.strErr;
-    EXPECT_NE(result.strOut.find("002  41        ENTER\n003  01        1\n"), std::string::npos)
-        << result.strOut;
-
-    // The queens from the command line.
-    result = RunCli({"--import", (Listings / "queens.txt").string(), "--speed", "very-fast", "11"});
-    EXPECT_EQ(result.intStatus, 0) << result.strErr;
-    EXPECT_EQ(result.strOut, " 876.00\n");
-}
-
-// A listing that does not read stops the run with 1, as a refused load; a missing value is
-// an argument error (2).
-TEST_F(ListingTest, CommandLineImportErrorsStopTheRun) {
-    const std::string strBad = File("bad.txt", "LBL A\nSINE\n");
-    CliResult result = RunCli({"--import", strBad, "05"});
-    EXPECT_EQ(result.intStatus, 1);
-    EXPECT_EQ(result.strOut, "");
-    EXPECT_EQ(result.strErr, "orvane-cli: " + strBad + ": line 2: unknown instruction \"SINE\"\n");
-
-    result = RunCli({"--import", strBad + ".missing"});
-    EXPECT_EQ(result.intStatus, 1);
-    EXPECT_EQ(result.strErr,
-              "orvane-cli: Cannot read " + strBad + ".missing: No such file or folder.\n");
-
-    result = RunCli({"--import"});
-    EXPECT_EQ(result.intStatus, 2);
-    EXPECT_EQ(result.strErr, "orvane-cli: option --import needs a value\n");
-
-    result = RunCli({"--list=yes"});
-    EXPECT_EQ(result.intStatus, 2);
-
-    result = RunCli({"--help"});
-    EXPECT_NE(result.strOut.find("--import FILE"), std::string::npos);
-    EXPECT_NE(result.strOut.find("--list"), std::string::npos);
 }
 
 }  // namespace

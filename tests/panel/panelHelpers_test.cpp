@@ -1,9 +1,8 @@
-// The window's helpers: PC keys in the calculator's terms, the command line of the window
-// program, where the window stands on the screen, and the file dialogs' filters and names.
+// The window's helpers: PC keys in the calculator's terms, where the window stands on the
+// screen, and the file dialogs' filters and names.
 #include <QDir>
 #include <QScreen>
 
-#include "platform/modArguments.h"
 #include "platform/modDialogs.h"
 #include "platform/modKeyboard.h"
 #include "platform/modWindows.h"
@@ -63,72 +62,6 @@ TEST(PcKeyFromQt, NamesTheKeysOfTheKeyboardMap) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(PcKeyFromQt(c.key, c.modifiers), c.expected) << c.name;
-}
-
-// ---- Command line -----------------------------------------------------------------------------
-
-std::optional<WindowArguments> Parse(const QStringList& args, QString* strError = nullptr) {
-    QString strReason;
-    auto result = ParseArguments(args, strReason);
-    if (strError != nullptr) *strError = strReason;
-    return result;
-}
-
-TEST(WindowArguments, ReadsEveryOption) {
-    const auto args = Parse({"--state", "s.ini", "--keys", " 05 41  03 61 ", "--speed=very-fast",
-                             "--zoom", "2", "--screenshot", "shot.png", "card.crd"});
-    ASSERT_TRUE(args);
-    EXPECT_EQ(args->strState, "s.ini");
-    EXPECT_EQ(args->keys, (std::vector<int16_t>{5, 41, 3, 61}));
-    EXPECT_EQ(args->speed, Speed::VeryFast);
-    EXPECT_EQ(args->dblZoom, 2);
-    EXPECT_EQ(args->strScreenshot, "shot.png");
-    EXPECT_EQ(args->strLoad, "card.crd");
-    EXPECT_FALSE(args->blnHelp);
-
-    EXPECT_EQ(Parse({"--load", "p.prg"})->strLoad, "p.prg");
-    EXPECT_EQ(Parse({"--", "-odd.crd"})->strLoad, "-odd.crd");
-    EXPECT_TRUE(Parse({"-h"})->blnHelp);
-    EXPECT_TRUE(Parse({"--help"})->blnHelp);
-    EXPECT_TRUE(Parse({"--version"})->blnVersion);
-    EXPECT_FALSE(Parse({})->speed);
-}
-
-TEST(WindowArguments, RefusesWhatItCannotUse) {
-    struct Case {
-        QStringList args;
-        const char* reason;
-    };
-    const Case cases[] = {
-        {{"--keys", "05 4"}, "not a two-digit key code: 4"},
-        {{"--keys", "05 4x"}, "not a two-digit key code: 4x"},
-        {{"--keys"}, "option --keys needs a value"},
-        {{"--state="}, "option --state needs a value"},
-        {{"--speed", "slow"}, "unknown speed: slow (normal, fast or very-fast)"},
-        {{"--zoom", "0"}, "the zoom must be a number from 0.5 to 8: 0"},
-        {{"--zoom", "big"}, "the zoom must be a number from 0.5 to 8: big"},
-        {{"--frobnicate"}, "unknown option: --frobnicate"},
-        {{"--help=x"}, "option --help takes no value"},
-        {{"a.crd", "b.crd"}, "only one file can be loaded: b.crd"},
-        {{"--load", "a.crd", "b.crd"}, "only one file can be loaded: b.crd"},
-    };
-    for (const Case& c : cases) {
-        QString strError;
-        EXPECT_FALSE(Parse(c.args, &strError)) << c.args.join(' ').toStdString();
-        EXPECT_EQ(strError, c.reason);
-    }
-}
-
-TEST(WindowArguments, FindsTheZoomBeforeTheApplicationExists) {
-    char program[] = "orvane", zoom[] = "--zoom", two[] = "2", inline_[] = "--zoom=1.5",
-         dashes[] = "--", file[] = "--zoom=3";
-    char* separate[] = {program, zoom, two};
-    char* joined[] = {program, inline_};
-    char* after[] = {program, dashes, file};
-    EXPECT_EQ(ZoomArgument(3, separate), "2");
-    EXPECT_EQ(ZoomArgument(2, joined), "1.5");
-    EXPECT_EQ(ZoomArgument(3, after), "");
-    EXPECT_EQ(ZoomArgument(1, separate), "");
 }
 
 // ---- Placement --------------------------------------------------------------------------------

@@ -55,6 +55,8 @@ TEST(WindowProgram, AnswersHelpAndVersionWithoutADisplay) {
         {{"-h"}, "Usage: orvane [OPTIONS] [FILE]\n"},
         {{"--zoom", "2", "--help"}, "Usage: orvane [OPTIONS] [FILE]\n"},
         {{"--version"}, "orvane " + std::string(ProgramVersion) + "\n"},
+        // Qt's own options are taken out by the application, which then needs a platform.
+        {{"-platform", "offscreen", "--help"}, "Usage: orvane [OPTIONS] [FILE]\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args.join(' ').toStdString());

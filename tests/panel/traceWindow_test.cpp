@@ -1,7 +1,7 @@
 // The trace window on the panel: how the Options window, the panel menu and its close button
 // turn tracing on and off, where it is placed, the lines it shows at each speed, the newest
-// 10,000 of them, Copy, Save As and Clear, the option kept in the state file, and the window
-// program's --max-steps.
+// 10,000 of them, Copy, Save As and Clear, the option kept in the state file, and a run that
+// the step limit of --max-steps stops.
 #include <QAbstractItemModel>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -10,7 +10,6 @@
 
 #include "modListing.h"
 #include "panel/windowFixture.h"
-#include "platform/modArguments.h"
 #include "windows/clsPanelWindows.h"
 #include "windows/frmOptions.h"
 #include "windows/frmProgram.h"
@@ -295,30 +294,6 @@ TEST_F(TraceWindow, TheOptionIsKeptInTheStateFileAndOpensTheWindowAtTheNextStart
     QFile again(StateFile());
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_FALSE(again.readAll().contains("Trace"));
-}
-
-// ---- The window program's command line ------------------------------------------------------
-
-TEST(TraceArguments, MaxStepsGoesWithScreenshot) {
-    QString strError;
-    const auto args = ParseArguments({"--max-steps", "250", "--screenshot", "p.png"}, strError);
-    ASSERT_TRUE(args);
-    EXPECT_EQ(args->intMaxSteps, 250);
-    EXPECT_EQ(ParseArguments({"--screenshot=p.png"}, strError)->intMaxSteps, 0);
-    const std::pair<QStringList, const char*> refused[] = {
-        {{"--max-steps", "250"}, "--max-steps works with --screenshot only"},
-        {{"--max-steps", "0", "--screenshot", "p.png"},
-         "--max-steps takes a number of steps from 1: 0"},
-        {{"--max-steps=-4", "--screenshot", "p.png"},
-         "--max-steps takes a number of steps from 1: -4"},
-        {{"--max-steps", "many", "--screenshot", "p.png"},
-         "--max-steps takes a number of steps from 1: many"},
-        {{"--screenshot", "p.png", "--max-steps"}, "option --max-steps needs a value"},
-    };
-    for (const auto& [args, strReason] : refused) {
-        EXPECT_FALSE(ParseArguments(args, strError)) << args.join(' ').toStdString();
-        EXPECT_EQ(strError, strReason);
-    }
 }
 
 TEST_F(TraceWindow, AStepLimitStopsAnEndlessLoopInTheWindow) {

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "modCliArguments.h"
+#include "modCommandLine.h"
 #include "modFile.h"
 #include "windowFixture.h"
 

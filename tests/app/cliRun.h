@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "modCliArguments.h"
+#include "modCommandLine.h"
 #include "modNumber.h"
 
 namespace orvane::testing {

@@ -4,10 +4,10 @@
 
 #include <algorithm>
 
+#include "app/cliRun.h"
 #include "clsFileLock.h"
-#include "keys/cliRun.h"
 #include "keys/keysFixture.h"
-#include "modCliArguments.h"
+#include "modCommandLine.h"
 #include "modFile.h"
 #include "orvaneVersion.h"
 

@@ -1,4 +1,4 @@
-// orvane-cli: the run on the virtual clock, and the printed results.
+// orvane-cli: the arguments read, the run on the virtual clock, and the printed results.
 #include "modCommandLine.h"
 
 #include <cstdio>
@@ -13,6 +13,7 @@
 #include "modListing.h"
 #include "modNumber.h"
 #include "modString.h"
+#include "orvaneVersion.h"
 
 namespace orvane {
 
@@ -191,6 +192,41 @@ int RunHeadless(const HeadlessRun& options, std::ostream& out, std::ostream& err
     if (options.blnState) keys.ShutDown(options.strState);
     if (blnFailed) return 1;
     return keys.limited() ? 3 : 0;
+}
+
+namespace {
+
+// The run from the arguments, as RunCommandLine tells it.
+int RunArguments(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    std::string strError;
+    const std::optional<CliArguments> parsed = ParseCliArguments(args, strError);
+    if (!parsed) {
+        err << "orvane-cli: " << StrEscapeControls(strError) << "\n";
+        return 2;
+    }
+    if (parsed->blnHelp) {
+        out << CliUsage();
+        return 0;
+    }
+    if (parsed->blnVersion) {
+        out << "orvane-cli " << ProgramVersion << "\n";
+        return 0;
+    }
+    return RunHeadless(parsed->run, out, err);
+}
+
+}  // namespace
+
+int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    // Nothing may end the program with an abort: what escapes the run is told, and fails it.
+    try {
+        return RunArguments(args, out, err);
+    } catch (const std::exception& error) {
+        err << "orvane-cli: " << StrEscapeControls(error.what()) << "\n";
+    } catch (...) {
+        err << "orvane-cli: an unknown error ended the run\n";
+    }
+    return 1;
 }
 
 }  // namespace orvane
