@@ -13,8 +13,6 @@
 
 namespace orvane {
 
-class clsOrvane;
-
 struct FunctionHelp {
     const char* strName = nullptr;  // the function's name; nullptr: the key has none here
     const char* strText = nullptr;  // what it does
@@ -51,12 +49,5 @@ std::string StripToolTip(int16_t intLabel);
 std::string SwitchToolTip(int16_t intPosition);
 // A switch position's name with its switch ("Power switch OFF").
 std::string SwitchName(int16_t intPosition);
-
-// A switch position's code: 91 OFF, 92 ON, 93 PRGM, 94 RUN.
-constexpr bool IsSwitch(int16_t intCode) {
-    return intCode >= 91 && intCode <= 94;
-}
-// Whether the switch stands at that position now.
-bool SwitchAt(const clsOrvane& engine, int16_t intPosition);
 
 }  // namespace orvane
