@@ -1,8 +1,8 @@
 // What every key, legend, strip label and switch does, in plain words: the texts of the
 // panel's tooltips and of what a screen reader says about a key. One row for each of the 35
-// keys, beside the instruction table (modInstructions), with the function of its top legend,
-// of its f and g legends and of its front (h) legend; the PC key that types each comes from
-// the keyboard map (modKeyMap).
+// keys, whose codes are those of the keystroke layer's instruction table (keys/modInstructions),
+// with the function of its top legend, of its f and g legends and of its front (h) legend; the
+// PC key that types each comes from the keyboard map (modKeyMap).
 //
 // Texts are UTF-8; function names are written with the symbols they stand for (Σ+, x⇄y, √x).
 #pragma once
