@@ -40,5 +40,5 @@ build_preset() {
 # Every C++ source and header of the project, one per line, relative to the root.
 project_sources() {
     cd "$ORVANE_ROOT"
-    find support engine keys panel app tests bench -name '*.cpp' -o -name '*.h' | sort
+    find support engine face keys panel app tests bench -name '*.cpp' -o -name '*.h' | sort
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <sstream>
 
+#include "modKeyCodes.h"
 #include "modKeyHelp.h"
 #include "modString.h"
 

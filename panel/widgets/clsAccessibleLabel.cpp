@@ -2,6 +2,7 @@
 
 #include <QTimer>
 
+#include "modKeyCodes.h"
 #include "modKeyHelp.h"
 #include "platform/modMouse.h"
 #include "widgets/ctlLabel.h"

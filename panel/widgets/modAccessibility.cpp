@@ -4,7 +4,7 @@
 
 #include <QAccessible>
 
-#include "modKeyHelp.h"
+#include "modKeyCodes.h"
 #include "modSpokenDisplay.h"
 #include "widgets/clsAccessibleDisplay.h"
 #include "widgets/clsAccessibleKey.h"

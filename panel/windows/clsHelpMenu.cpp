@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "modExampleCard.h"
 #include "platform/modDialogs.h"
 #include "platform/modGuide.h"
 #include "windows/frmGuide.h"

@@ -10,6 +10,7 @@
 #include "layout/modPainted.h"
 #include "layout/modPanelLayout.h"
 #include "layout/modTwips.h"
+#include "modKeyCodes.h"
 #include "modKeyHelp.h"
 #include "platform/modMouse.h"
 #include "widgets/ctlDisplayLED.h"
@@ -252,7 +253,7 @@ ctlLabel* frmOrvane::lblLabel(int16_t intLabel) const {
 }
 
 ctlLabel* frmOrvane::lblSwitch(int16_t intCode) const {
-    return intCode >= 91 && intCode <= 94 ? lblSwitches[intCode - 91] : nullptr;
+    return IsSwitch(intCode) ? lblSwitches[intCode - 91] : nullptr;
 }
 
 }  // namespace orvane

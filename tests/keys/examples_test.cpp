@@ -1,40 +1,13 @@
-// The example programs of the panel menu: the header gives the title and the captions, and
-// loading one puts the program in memory with its card on the label strip.
+// The example programs of the panel menu: loading one puts the program in memory with its card
+// on the label strip.
 
 #include "keysFixture.h"
-#include "modExamples.h"
+#include "modExampleCard.h"
 
 namespace orvane::testing {
 namespace {
 
 class ExamplesTest : public KeysTest {};
-
-TEST_F(ExamplesTest, TheHeaderGivesTitleAndCaptions) {
-    const ExampleProgram program = ReadExampleHeader(
-        "/x/gcd.txt",
-        "# Greatest common divisor\r\n#\r\n# Labels: A GCD, B LCM, c SWAP;X, E\r\n"
-        "#   Labels: D LATE\r\n#> 12 ENTER 18 A → 6.00\r\n001 LBL A\r\n# Labels: C NO\r\n");
-    EXPECT_EQ(program.strFile, "/x/gcd.txt");
-    EXPECT_EQ(program.strTitle, "Greatest common divisor");
-    EXPECT_EQ(program.strLabels, "GCD;LCM;;LATE;");
-    EXPECT_EQ(program.strFunctions, ";;SWAP X;;");
-
-    const ExampleProgram bare = ReadExampleHeader("/x/bare.txt", "001 LBL A\n002 RTN\n");
-    EXPECT_EQ(bare.strTitle, "bare");
-    EXPECT_EQ(bare.strLabels, ";;;;");
-}
-
-TEST_F(ExamplesTest, TheFolderIsListedByTitle) {
-    WriteFile("b.txt", {"# Zeta", "LBL A"});
-    WriteFile("a.txt", {"# Alpha", "LBL A"});
-    WriteFile("notes.md", {"# Not a listing"});
-    const std::vector<ExampleProgram> programs =
-        ExamplePrograms(std::filesystem::path(File("a.txt")).parent_path().string());
-    ASSERT_EQ(programs.size(), 2u);
-    EXPECT_EQ(programs[0].strTitle, "Alpha");
-    EXPECT_EQ(programs[1].strTitle, "Zeta");
-    EXPECT_TRUE(ExamplePrograms(File("missing")).empty());
-}
 
 TEST_F(ExamplesTest, LoadingPutsTheProgramAndItsCardInPlace) {
     const std::string strFile =

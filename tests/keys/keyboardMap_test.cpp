@@ -1,7 +1,6 @@
 // The whole panel from the PC keyboard: every key and both switches through the keyboard map,
 // with the held-key rule, on the virtual clock.
 #include <map>
-#include <set>
 
 #include "keys/keysFixture.h"
 #include "modKeyHelp.h"
@@ -75,18 +74,6 @@ TEST_F(KeyboardMap, EveryKeyOfThePanelHasAPcKeyThatPressesIt) {
         EXPECT_FALSE(keys.keyHeld()) << found->strName;
         keys.SwitchUp(94, 1);  // drops a waiting prefix; SST may have run a step
         engine.counter(0);
-    }
-}
-
-TEST_F(KeyboardMap, NoPcKeyHasTwoMeanings) {
-    std::set<std::pair<int16_t, int16_t>> seen;
-    for (const PcKeyBinding& binding : PcKeyMap()) {
-        EXPECT_TRUE(seen.insert({binding.intKey, binding.intShift}).second)
-            << binding.strName << " is in the map twice";
-        if (binding.blnShiftToo) {
-            EXPECT_EQ(binding.intShift, 0) << binding.strName;
-            EXPECT_TRUE(seen.insert({binding.intKey, PcShift}).second) << binding.strName;
-        }
     }
 }
 
@@ -199,20 +186,6 @@ TEST_F(KeyboardMap, ReleasingAnAltKeyStopsARunningProgram) {
     EXPECT_FALSE(engine.busy());
     EXPECT_LT(host.now(), 500);
     EXPECT_EQ(engine.stackValue(0), 0);  // the refused CHS did not act
-}
-
-TEST_F(KeyboardMap, TheNamesOfThePcKeys) {
-    EXPECT_EQ(PcKeysSending("33 "), "S");
-    EXPECT_EQ(PcKeysSending("41 "), "Enter");
-    EXPECT_EQ(PcKeysSending("71 "), "*");
-    EXPECT_EQ(PcKeysSending("21 "), "Alt+S");
-    EXPECT_EQ(PcKeysSending("35 44 "), "Delete");
-    EXPECT_EQ(PcKeysTyping("31 07 "), "F, then 7");
-    EXPECT_EQ(PcKeysTyping("35 44 "), "Delete");
-    EXPECT_EQ(PcKeysTyping("32 22 "), "G, then Alt+G");
-    EXPECT_EQ(PcKeyOfSwitch(91), "Alt+O");
-    EXPECT_EQ(PcKeyOfSwitch(94), "Alt+P");
-    EXPECT_EQ(PcKeyOfSwitch(95), "");
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // What every key, legend, strip label and switch does, in plain words: the texts of the
 // panel's tooltips and of what a screen reader says about a key. One row for each of the 35
-// keys, beside the instruction table (modInstructions), with the function of its top legend,
-// of its f and g legends and of its front (h) legend; the PC key that types each comes from
-// the keyboard map (modKeyMap).
+// keys, whose codes are those of the keystroke layer's instruction table (keys/modInstructions),
+// with the function of its top legend, of its f and g legends and of its front (h) legend; the
+// PC key that types each comes from the keyboard map (modKeyMap).
 //
 // Texts are UTF-8; function names are written with the symbols they stand for (Σ+, x⇄y, √x).
 #pragma once
@@ -12,8 +12,6 @@
 #include <string>
 
 namespace orvane {
-
-class clsOrvane;
 
 struct FunctionHelp {
     const char* strName = nullptr;  // the function's name; nullptr: the key has none here
@@ -51,12 +49,5 @@ std::string StripToolTip(int16_t intLabel);
 std::string SwitchToolTip(int16_t intPosition);
 // A switch position's name with its switch ("Power switch OFF").
 std::string SwitchName(int16_t intPosition);
-
-// A switch position's code: 91 OFF, 92 ON, 93 PRGM, 94 RUN.
-constexpr bool IsSwitch(int16_t intCode) {
-    return intCode >= 91 && intCode <= 94;
-}
-// Whether the switch stands at that position now.
-bool SwitchAt(const clsOrvane& engine, int16_t intPosition);
 
 }  // namespace orvane

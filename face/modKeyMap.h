@@ -1,6 +1,6 @@
-// The PC keyboard map: every PC key that works the calculator, with what it does. The keyboard
-// handler (keyboard.cpp) looks keys up here, and the tooltips and the guide read the same table
-// to name the PC key of each calculator key.
+// The PC keyboard map: every PC key that works the calculator, with what it does. The keystroke
+// layer's keyboard handler (keys/keyboard.cpp) looks keys up here, and the tooltips and the
+// guide read the same table to name the PC key of each calculator key.
 //
 // How the map is made, so that it can be remembered:
 // - Digits, ".", the four operations, Enter (ENTER), Esc (CLx), Space (SST), E (EEX), F, G and

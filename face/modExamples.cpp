@@ -1,15 +1,11 @@
-// The library of example programs: reading the headers of the listings and loading one as a
-// program card.
+// The library of example programs: the headers of the listings, and the listings of a folder.
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <vector>
 
-#include "clsKeys.h"
-#include "clsOrvane.h"
 #include "modExamples.h"
 #include "modFile.h"
-#include "modListing.h"
 #include "modString.h"
 
 namespace orvane {
@@ -84,16 +80,6 @@ std::vector<ExampleProgram> ExamplePrograms(const std::string& strFolder) {
                   return a.strTitle != b.strTitle ? a.strTitle < b.strTitle : a.strFile < b.strFile;
               });
     return programs;
-}
-
-bool LoadExample(clsKeys& keys, const ExampleProgram& program, std::string& strError) {
-    const clsKeys::UndoStep step(keys);
-    clsOrvane& engine = keys.engine();
-    engine.busy(false);
-    if (!ImportListingFile(engine, program.strFile, strError)) return false;
-    keys.ShowCard(program.strLabels, program.strFunctions);
-    keys.Refresh();
-    return true;
 }
 
 }  // namespace orvane

@@ -1,7 +1,6 @@
 // The help texts of the panel, one row for each key.
 #include "modKeyHelp.h"
 
-#include "clsOrvane.h"
 #include "modKeyMap.h"
 #include "modString.h"
 
@@ -268,19 +267,6 @@ std::string SwitchToolTip(int16_t intPosition) {
     if (intPosition < 91 || intPosition > 94) return {};
     return SwitchName(intPosition) + ": " + Texts[intPosition - 91] +
            PcLine(PcKeyOfSwitch(intPosition) + " (slides the switch to its other side)");
-}
-
-bool SwitchAt(const clsOrvane& engine, int16_t intPosition) {
-    switch (intPosition) {
-        case 91:
-            return engine.off();
-        case 92:
-            return !engine.off();
-        case 93:
-            return !engine.run();
-        default:
-            return engine.run();
-    }
 }
 
 }  // namespace orvane

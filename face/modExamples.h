@@ -2,16 +2,13 @@
 // first comment line is the program's title, and a line "Labels: A GCD, B LCM, a SWAP" gives
 // the captions of the label strip (A to E on the lower line, a to e on the upper one).
 //
-// Loading one is loading a program card: the listing replaces the program, and the card with
-// its captions slides onto the label strip.
+// The keystroke layer loads one as a program card (modExampleCard).
 #pragma once
 
 #include <string>
 #include <vector>
 
 namespace orvane {
-
-class clsKeys;
 
 struct ExampleProgram {
     std::string strFile;
@@ -26,9 +23,5 @@ ExampleProgram ReadExampleHeader(const std::string& strFile, const std::string& 
 
 // The listings (*.txt) of a folder, sorted by title; none when the folder does not exist.
 std::vector<ExampleProgram> ExamplePrograms(const std::string& strFolder);
-
-// Loads the program as a program card. False, with the reason, when the listing does not
-// read; the machine is then as it was.
-bool LoadExample(clsKeys& keys, const ExampleProgram& program, std::string& strError);
 
 }  // namespace orvane
