@@ -1,5 +1,5 @@
 // The layers as the sources include them: each folder's files include only their own headers
-// and those of the layers below (support, engine, keys, panel, then the programs: their
+// and those of the layers below (support, face, engine, keys, panel, then the programs: their
 // command lines, orvane-cli's run, and the two programs' main files), and only the panel and
 // the window program include Qt.
 #include <gtest/gtest.h>
@@ -23,9 +23,9 @@ struct Layer {
 
 // From the bottom up.
 const Layer Layers[] = {
-    {"support", false, false}, {"engine", false, false},   {"keys", false, false},
-    {"panel", true, true},     {"app/args", false, false}, {"app/headless", false, false},
-    {"app", false, true},
+    {"support", false, false},      {"face", false, false}, {"engine", false, false},
+    {"keys", false, false},         {"panel", true, true},  {"app/args", false, false},
+    {"app/headless", false, false}, {"app", false, true},
 };
 
 const fs::path Source = ORVANE_SOURCE_DIR;
@@ -108,8 +108,9 @@ TEST(Layers, NoIncludeRunsUpOrIntoQtFromBelowThePanel) {
     for (const Layer& layer : Layers)
         ASSERT_FALSE(Files(layer).empty()) << layer.strFolder;
     ASSERT_EQ(Owner("modFile.h"), 0u);
-    ASSERT_EQ(Owner("windows/frmOrvane.h"), 3u);
-    ASSERT_EQ(Owner("modWindowArguments.h"), 4u);
+    ASSERT_EQ(Owner("modKeyHelp.h"), 1u);
+    ASSERT_EQ(Owner("windows/frmOrvane.h"), 4u);
+    ASSERT_EQ(Owner("modWindowArguments.h"), 5u);
 
     for (const std::string& strViolation : Violations())
         ADD_FAILURE() << strViolation;
