@@ -215,6 +215,25 @@ class clsKeys {
     std::string Execute(std::string& strText, const Instruction* entry);
     void Dispatch(std::string& strText, const Instruction* entry);
     void Perform(const Instruction& entry, std::string& strText);
+    // The dispatcher's table (dispatcher.cpp): a row for each kind of code, in the order of
+    // Action.
+    enum class Records : uint8_t {
+        Always,  // in PRGM mode, before the handler runs
+        ByHand,  // in PRGM mode, when keyed by hand
+        Never,
+    };
+    enum class Pending : uint8_t {
+        Dropped,  // the text is emptied once the code has run
+        Kept,     // the text stays as the handler leaves it
+    };
+    struct Performer {
+        Action act;
+        Records records;
+        Pending pending;
+        void (*handler)(clsKeys& keys, const Instruction& entry, std::string& strText);
+    };
+    using PerformTable = std::array<Performer, ActionCount>;
+    static const PerformTable Performers;
     void Record(const Instruction& entry);
     void Flag3Rule();
     void GotoStep(std::string& strText);
@@ -269,8 +288,8 @@ class clsKeys {
     // Program control, editing and switches (control.cpp).
     void UserKey(const Instruction& entry, std::string& strText);
     void JumpCode(const Instruction& entry);
-    void ReturnCode(const Instruction& entry);
-    void RunStop(const Instruction& entry);
+    void ReturnCode();
+    void RunStop();
     void SingleStep();
     void BackStep();
     void HoldWhileKeyDown();
@@ -285,8 +304,8 @@ class clsKeys {
     void ShowX();
     void ShowStack();
     void Space();
-    void WriteDataCode(const Instruction& entry);
-    void MergeCode(const Instruction& entry);
+    void WriteDataCode();
+    void MergeCode();
     void PauseSlices(bool blnTimedDisplay = false);
     bool Showing() const;
     void CountDown(int16_t intTime, int16_t intBound);

@@ -32,11 +32,8 @@ void clsKeys::UserKey(const Instruction& entry, std::string& strText) {
 }
 
 void clsKeys::JumpCode(const Instruction& entry) {
+    if (!machine.run() && blnManual) return;  // recorded
     const int16_t intTarget = JumpTarget(entry);
-    if (!machine.run() && blnManual) {
-        Record(entry);
-        return;
-    }
     if (entry.intArg == 0) {
         machine.gto(intTarget);
         return;
@@ -47,15 +44,13 @@ void clsKeys::JumpCode(const Instruction& entry) {
     if ((blnManual || blnPaused) && machine.run()) RunProgram();
 }
 
-void clsKeys::ReturnCode(const Instruction& entry) {
-    Record(entry);
+void clsKeys::ReturnCode() {
     if (!machine.run()) return;
     machine.rtn();
     if (blnManual) machine.counter(0);
 }
 
-void clsKeys::RunStop(const Instruction& entry) {
-    Record(entry);
+void clsKeys::RunStop() {
     machine.brk();
     if (machine.busy()) {
         machine.busy(false);  // the runner stops after this step

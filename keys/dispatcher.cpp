@@ -84,134 +84,130 @@ void clsKeys::Dispatch(std::string& strText, const Instruction* entry) {
     }
 }
 
+// How each kind of code acts, in the order of Action: whether PRGM mode records it (before
+// its handler, or only when keyed by hand), whether the text pending with it outlives it (a
+// prefix waits for more keys; A to E and PSE hand the text on themselves), and its handler.
+constexpr clsKeys::PerformTable clsKeys::Performers = {{
+    {Action::Prefix, Records::Never, Pending::Kept,
+     [](clsKeys&, const Instruction&, std::string&) {}},
+    {Action::Operation, Records::Always, Pending::Dropped,
+     [](clsKeys& keys, const Instruction& entry, std::string&) {
+         (keys.machine.*entry.operation)();
+     }},
+    {Action::Digit, Records::Always, Pending::Dropped,
+     [](clsKeys& keys, const Instruction& entry, std::string&) {
+         keys.Flag3Rule();
+         keys.machine.read(std::string(1, static_cast<char>('0' + entry.intArg)));
+     }},
+    {Action::Point, Records::Always, Pending::Dropped,
+     [](clsKeys& keys, const Instruction&, std::string&) {
+         keys.Flag3Rule();
+         keys.machine.read(std::string(1, DecimalSeparator()));
+     }},
+    {Action::Exponent, Records::Always, Pending::Dropped,
+     [](clsKeys& keys, const Instruction&, std::string&) {
+         keys.Flag3Rule();
+         keys.machine.eex();
+     }},
+    {Action::Round, Records::Always, Pending::Dropped,
+     [](clsKeys& keys, const Instruction&, std::string&) { keys.machine.round(0); }},
+    {Action::Angle, Records::Always, Pending::Dropped,
+     [](clsKeys& keys, const Instruction& entry, std::string&) {
+         keys.machine.mode(entry.intArg);
+     }},
+    {Action::Register, Records::Always, Pending::Dropped,
+     [](clsKeys& keys, const Instruction& entry, std::string&) { keys.RegisterCode(entry); }},
+    {Action::Indirect, Records::Always, Pending::Dropped,
+     [](clsKeys& keys, const Instruction& entry, std::string&) { keys.IndirectCode(entry); }},
+    {Action::SetFlag, Records::Always, Pending::Dropped,
+     [](clsKeys& keys, const Instruction& entry, std::string&) { keys.FlagCode(entry); }},
+    {Action::ClearFlag, Records::Always, Pending::Dropped,
+     [](clsKeys& keys, const Instruction& entry, std::string&) { keys.FlagCode(entry); }},
+    {Action::TestFlag, Records::Always, Pending::Dropped,
+     [](clsKeys& keys, const Instruction& entry, std::string&) { keys.FlagCode(entry); }},
+    {Action::Precision, Records::Always, Pending::Dropped,
+     [](clsKeys& keys, const Instruction& entry, std::string&) { keys.PrecisionCode(entry); }},
+    {Action::PrecisionIndirect, Records::Always, Pending::Dropped,
+     [](clsKeys& keys, const Instruction& entry, std::string&) { keys.PrecisionCode(entry); }},
+    {Action::Format, Records::Always, Pending::Dropped,
+     [](clsKeys& keys, const Instruction& entry, std::string&) { keys.PrecisionCode(entry); }},
+    {Action::ExchangeBlocks, Records::Always, Pending::Dropped,
+     [](clsKeys& keys, const Instruction&, std::string&) { keys.ExchangeBlocks(); }},
+    {Action::ClearRegisters, Records::Always, Pending::Dropped,
+     [](clsKeys& keys, const Instruction&, std::string&) { keys.ClearRegisters(); }},
+    {Action::UserKey, Records::Never, Pending::Kept,
+     [](clsKeys& keys, const Instruction& entry, std::string& strText) {
+         keys.UserKey(entry, strText);
+     }},
+    {Action::UserFunction, Records::Never, Pending::Kept,
+     [](clsKeys& keys, const Instruction& entry, std::string& strText) {
+         keys.UserKey(entry, strText);
+     }},
+    {Action::Jump, Records::ByHand, Pending::Dropped,
+     [](clsKeys& keys, const Instruction& entry, std::string&) { keys.JumpCode(entry); }},
+    {Action::Return, Records::Always, Pending::Dropped,
+     [](clsKeys& keys, const Instruction&, std::string&) { keys.ReturnCode(); }},
+    {Action::RunStop, Records::Always, Pending::Dropped,
+     [](clsKeys& keys, const Instruction&, std::string&) { keys.RunStop(); }},
+    {Action::SingleStep, Records::Never, Pending::Dropped,
+     [](clsKeys& keys, const Instruction&, std::string&) { keys.SingleStep(); }},
+    {Action::BackStep, Records::Never, Pending::Dropped,
+     [](clsKeys& keys, const Instruction&, std::string&) { keys.BackStep(); }},
+    {Action::ClearProgram, Records::Never, Pending::Dropped,
+     [](clsKeys& keys, const Instruction&, std::string&) {
+         keys.machine.cl_prgm();
+         if (!keys.machine.run()) keys.ClearLabelStrip();
+     }},
+    {Action::Delete, Records::Never, Pending::Dropped,
+     [](clsKeys& keys, const Instruction&, std::string&) { keys.machine.del(); }},
+    {Action::Off, Records::Never, Pending::Dropped,
+     [](clsKeys& keys, const Instruction&, std::string&) { keys.SwitchOff(); }},
+    {Action::On, Records::Never, Pending::Dropped,
+     [](clsKeys& keys, const Instruction&, std::string&) { keys.SwitchOn(); }},
+    {Action::Prgm, Records::Never, Pending::Dropped,
+     [](clsKeys& keys, const Instruction&, std::string&) { keys.SwitchPrgm(); }},
+    {Action::Run, Records::Never, Pending::Dropped,
+     [](clsKeys& keys, const Instruction&, std::string&) { keys.machine.run(true); }},
+    {Action::Pause, Records::Always, Pending::Kept,
+     [](clsKeys& keys, const Instruction&, std::string& strText) {
+         // The text is emptied before the pause: keys carried out during it append to an
+         // empty text, so a prefix keyed then is still pending afterwards.
+         keys.machine.pse();
+         strText.clear();
+         if (keys.blnTaping) keys.TapePause();
+         keys.Pause();
+     }},
+    {Action::Review, Records::Always, Pending::Dropped,
+     [](clsKeys& keys, const Instruction&, std::string&) { keys.Review(); }},
+    {Action::ShowX, Records::Always, Pending::Dropped,
+     [](clsKeys& keys, const Instruction&, std::string&) { keys.ShowX(); }},
+    {Action::ShowStack, Records::Always, Pending::Dropped,
+     [](clsKeys& keys, const Instruction&, std::string&) { keys.ShowStack(); }},
+    {Action::Space, Records::Always, Pending::Dropped,
+     [](clsKeys& keys, const Instruction&, std::string&) { keys.Space(); }},
+    {Action::WriteData, Records::Always, Pending::Dropped,
+     [](clsKeys& keys, const Instruction&, std::string&) { keys.WriteDataCode(); }},
+    {Action::Merge, Records::Always, Pending::Dropped,
+     [](clsKeys& keys, const Instruction&, std::string&) { keys.MergeCode(); }},
+}};
+
 void clsKeys::Perform(const Instruction& entry, std::string& strText) {
+    // Every kind of code has its row, in its place, and a handler.
+    static_assert([] {
+        for (std::size_t intKind = 0; intKind < ActionCount; ++intKind) {
+            const Performer& row = Performers[intKind];
+            if (static_cast<std::size_t>(row.act) != intKind || row.handler == nullptr)
+                return false;
+        }
+        return true;
+    }());
     if (blnTaping && blnByHand) TapeKey(entry);
-    switch (entry.act) {
-        case Action::Prefix:
-            return;  // waits for more keys
-        case Action::Operation:
-            Record(entry);
-            (machine.*entry.operation)();
-            break;
-        case Action::Digit:
-            Flag3Rule();
-            Record(entry);
-            machine.read(std::string(1, static_cast<char>('0' + entry.intArg)));
-            break;
-        case Action::Point:
-            Flag3Rule();
-            Record(entry);
-            machine.read(std::string(1, DecimalSeparator()));
-            break;
-        case Action::Exponent:
-            Flag3Rule();
-            Record(entry);
-            machine.eex();
-            break;
-        case Action::Round:
-            Record(entry);
-            machine.round(0);
-            break;
-        case Action::Angle:
-            Record(entry);
-            machine.mode(entry.intArg);
-            break;
-        case Action::Register:
-            RegisterCode(entry);
-            break;
-        case Action::Indirect:
-            IndirectCode(entry);
-            break;
-        case Action::SetFlag:
-        case Action::ClearFlag:
-        case Action::TestFlag:
-            FlagCode(entry);
-            break;
-        case Action::Precision:
-        case Action::PrecisionIndirect:
-        case Action::Format:
-            PrecisionCode(entry);
-            break;
-        case Action::ExchangeBlocks:
-            Record(entry);
-            ExchangeBlocks();
-            break;
-        case Action::ClearRegisters:
-            Record(entry);
-            ClearRegisters();
-            break;
-        case Action::UserKey:
-        case Action::UserFunction:
-            UserKey(entry, strText);
-            return;
-        case Action::Jump:
-            JumpCode(entry);
-            break;
-        case Action::Return:
-            ReturnCode(entry);
-            break;
-        case Action::RunStop:
-            RunStop(entry);
-            break;
-        case Action::SingleStep:
-            SingleStep();
-            break;
-        case Action::BackStep:
-            BackStep();
-            break;
-        case Action::ClearProgram:
-            machine.cl_prgm();
-            if (!machine.run()) ClearLabelStrip();
-            break;
-        case Action::Delete:
-            machine.del();
-            break;
-        case Action::Off:
-            SwitchOff();
-            break;
-        case Action::On:
-            SwitchOn();
-            break;
-        case Action::Prgm:
-            SwitchPrgm();
-            break;
-        case Action::Run:
-            machine.run(true);
-            break;
-        case Action::Pause:
-            // The text is emptied before the pause: keys carried out during it append to an
-            // empty text, so a prefix keyed then is still pending afterwards.
-            Record(entry);
-            machine.pse();
-            strText.clear();
-            if (blnTaping) TapePause();
-            Pause();
-            return;
-        case Action::Review:
-            Record(entry);
-            Review();
-            break;
-        case Action::ShowX:
-            Record(entry);
-            ShowX();
-            break;
-        case Action::ShowStack:
-            Record(entry);
-            ShowStack();
-            break;
-        case Action::Space:
-            Record(entry);
-            Space();
-            break;
-        case Action::WriteData:
-            WriteDataCode(entry);
-            break;
-        case Action::Merge:
-            MergeCode(entry);
-            break;
-    }
+    const Performer& row = Performers[static_cast<std::size_t>(entry.act)];
+    if (row.records == Records::Always || (row.records == Records::ByHand && blnManual))
+        Record(entry);
+    row.handler(*this, entry, strText);
     // Whatever was pressed (and refused) while the code ran is dropped with it.
-    strText.clear();
+    if (row.pending == Pending::Dropped) strText.clear();
 }
 
 void clsKeys::Record(const Instruction& entry) {

@@ -8,6 +8,7 @@
 // row-column one: "31 07 " and "31 52 " are both LN and both record "31 52 ".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -59,6 +60,9 @@ enum class Action : uint8_t {
     WriteData,
     Merge,
 };
+
+// The number of kinds of code: tables indexed by Action have this many rows.
+inline constexpr std::size_t ActionCount = static_cast<std::size_t>(Action::Merge) + 1;
 
 // The register operations that a register or (i) code can name.
 enum class RegisterOp : uint8_t {

@@ -44,12 +44,10 @@ void clsKeys::CallRegister(RegisterOp regop, int16_t intRegister) {
 }
 
 void clsKeys::RegisterCode(const Instruction& entry) {
-    Record(entry);
     CallRegister(entry.regop, entry.intArg);
 }
 
 void clsKeys::IndirectCode(const Instruction& entry) {
-    Record(entry);
     if (!machine.run()) return;
     // The two check values differ only when |I| lies just below the number of registers.
     const IndirectAddress address = machine.indirect();
@@ -62,7 +60,6 @@ void clsKeys::IndirectCode(const Instruction& entry) {
 }
 
 void clsKeys::FlagCode(const Instruction& entry) {
-    Record(entry);
     if (!machine.run()) return;
     const int16_t intFlag = entry.intArg;
     switch (entry.act) {
@@ -81,7 +78,6 @@ void clsKeys::FlagCode(const Instruction& entry) {
 }
 
 void clsKeys::PrecisionCode(const Instruction& entry) {
-    Record(entry);
     if (!machine.run()) return;
     if (entry.act == Action::Format) {
         machine.display(entry.intArg);

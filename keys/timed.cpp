@@ -179,11 +179,8 @@ void clsKeys::Space() {
     host.wait(Slice);
 }
 
-void clsKeys::WriteDataCode(const Instruction& entry) {
-    if (!machine.run()) {
-        Record(entry);
-        return;
-    }
+void clsKeys::WriteDataCode() {
+    if (!machine.run()) return;  // recorded
     Show(machine.busy() ? " Crd" : machine.output());
     strCardFile = host.saveFile("Write Data", "Card ", "*.crd");
     if (!strCardFile.empty()) WriteData(strCardFile);
@@ -200,11 +197,8 @@ void clsKeys::WriteData(std::string strFile) {
     machine.backup(strFile);
 }
 
-void clsKeys::MergeCode(const Instruction& entry) {
-    if (!machine.run()) {
-        Record(entry);
-        return;
-    }
+void clsKeys::MergeCode() {
+    if (!machine.run()) return;  // recorded
     Show(machine.busy() ? " Crd" : machine.output());
     strCardFile = host.openFile("Merge", "Card ", "*.crd");
     if (strCardFile.empty()) {
