@@ -227,8 +227,7 @@ void clsKeys::MenuCommand(int16_t intItem) {
 }
 
 void clsKeys::Refresh() {
-    std::string strNone;
-    ExecuteKey(strNone);
+    ExecuteCode({});
 }
 
 bool clsKeys::ImportListing(std::string_view strText, std::string& strError) {

@@ -67,9 +67,13 @@ class clsKeys {
     void speed(Speed value);
 
     // ---- Dispatcher and runner --------------------------------------------------------
-    // Carries out or records the code in strText, which may grow while it yields, and
-    // returns what is still pending. The caller stores the result back.
-    std::string ExecuteKey(std::string& strText);
+    // Carries out or records the pending keys (`keys()`), which it leaves holding what still
+    // waits (a prefix). Presses that arrive while it yields append to the same pending keys.
+    void ExecuteKey();
+    // The same for a code given apart from the pending keys (a pasted digit; the empty code
+    // refreshes): the pending keys stay as they are, and what of the code still waits is
+    // returned.
+    std::string ExecuteCode(std::string strCode);
     void RunProgram();
     // The status, the display and the side windows shown for the engine as it is now: the
     // ending of every code, without a code.
@@ -108,8 +112,8 @@ class clsKeys {
     bool ImportListing(std::string_view strText, std::string& strError);
     bool ImportListingFile(const std::string& strFile, std::string& strError);
     // Panel menu items 0 (Reset) and 1 (Load in RUN mode, Save in PRGM mode). Every item
-    // ends by refreshing the status, the display and the side windows through ExecuteKey
-    // with the empty text; for the items the window carries out itself (Options, About),
+    // ends by refreshing the status, the display and the side windows through the empty
+    // code (Refresh); for the items the window carries out itself (Options, About),
     // it calls this afterwards for that ending.
     void MenuCommand(int16_t intItem);
     // The Load and Save commands on a file already chosen, and the write of W/DATA. Load
@@ -211,8 +215,9 @@ class clsKeys {
     // The text matched against the instruction set: a code carried out or recorded, a prefix
     // left waiting, or its first key dropped and the rest tried.
     // ExecuteKey with the code's entry when it is known already (a decoded step), and
-    // without showing the code's result when `blnQuietStep` is set.
-    std::string Execute(std::string& strText, const Instruction* entry);
+    // without showing the code's result when `blnQuietStep` is set. `strText` is the text
+    // carried out, changed in place: the pending keys, a step of a run or a code given apart.
+    void Execute(std::string& strText, const Instruction* entry);
     void Dispatch(std::string& strText, const Instruction* entry);
     void Perform(const Instruction& entry, std::string& strText);
     // The dispatcher's table (dispatcher.cpp): a row for each kind of code, in the order of

@@ -28,7 +28,7 @@ void clsKeys::UserKey(const Instruction& entry, std::string& strText) {
         // Pressing A while programming records a label.
         strText = (blnFunction ? "32 25 " : "31 25 ") + entry.strKey;
     }
-    strText = ExecuteKey(strText);
+    Execute(strText, nullptr);
 }
 
 void clsKeys::JumpCode(const Instruction& entry) {

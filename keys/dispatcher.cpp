@@ -30,17 +30,23 @@ const char* AngleModeText(uint8_t intMode) {
     }
 }
 
-std::string clsKeys::ExecuteKey(std::string& strText) {
-    return Execute(strText, nullptr);
+void clsKeys::ExecuteKey() {
+    Execute(strKeys, nullptr);
 }
 
-std::string clsKeys::Execute(std::string& strText, const Instruction* entry) {
+std::string clsKeys::ExecuteCode(std::string strCode) {
+    Execute(strCode, nullptr);
+    return strCode;
+}
+
+void clsKeys::Execute(std::string& strText, const Instruction* entry) {
     // Only the step that the runner hands over is quiet, not a code nested in it.
     const bool blnQuiet = std::exchange(blnQuietStep, false);
     // While off, or while the window closes, only the switches that can change that act.
     if ((blnHalted || machine.off()) && strText != "92 " && strText != "93 " && strText != "94 ") {
         blnProcessing = false;
-        return {};
+        strText.clear();
+        return;
     }
     // A pending error: the key clears it and is itself dropped; the switches still act, and
     // ON does not clear it.
@@ -62,9 +68,7 @@ std::string clsKeys::Execute(std::string& strText, const Instruction* entry) {
 
     // A nested call, or the end of a pause, has cleared the flag and refreshed already.
     if (!blnHalted && blnProcessing) EndOfCode(blnQuiet);
-    std::string strResult = strText;
     blnProcessing = false;
-    return strResult;
 }
 
 void clsKeys::Dispatch(std::string& strText, const Instruction* entry) {
@@ -77,10 +81,9 @@ void clsKeys::Dispatch(std::string& strText, const Instruction* entry) {
         // No valid sequence: drop the first key and try the rest. A key left over from a
         // refused press thus gives way to the next one.
         const size_t blank = strText.find(' ');
-        std::string strRest =
-            blank == std::string::npos ? std::string() : strText.substr(blank + 1);
-        if (!strRest.empty() && strRest.front() == '.') strRest.erase(0, 1);
-        strText = ExecuteKey(strRest);
+        strText.erase(0, blank == std::string::npos ? strText.size() : blank + 1);
+        if (!strText.empty() && strText.front() == '.') strText.erase(0, 1);
+        Execute(strText, nullptr);
     }
 }
 
@@ -241,8 +244,8 @@ void clsKeys::GotoStep(std::string& strText) {
     // equal the number of steps here and still wait for digits: 300 steps, GTO . 3.)
     if (position + 3 <= strText.size() && StrGroupValue(strText, position) > 9 &&
         intCount < intDigits && intValue <= intSteps) {
-        std::string strKey = strText.substr(position, 3);
-        strText = ExecuteKey(strKey);
+        strText = strText.substr(position, 3);
+        Execute(strText, nullptr);
         return;
     }
     if (intCount == intDigits || intValue > intSteps) {

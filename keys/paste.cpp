@@ -19,10 +19,8 @@ bool clsKeys::Paste() {
     // ended it: the pasted number goes above it.
     strKeys.clear();
     if (machine.numberEntry()) machine.cl_prefix();
-    for (const std::string& strCode : number.codes) {
-        std::string strKey = strCode;
-        ExecuteKey(strKey);
-    }
+    for (const std::string& strCode : number.codes)
+        ExecuteCode(strCode);
     // The display holds fewer digits than the number has: nothing is pasted.
     if (machine.stackValue(0) != NumberFromText(number.strNumber) || machine.error() != 0) {
         PutSnapshot(unchanged);

@@ -36,7 +36,7 @@ void clsKeys::ButtonDown(int16_t intCode, int16_t intButton, int16_t intShift) {
     blnByHand = true;
     {
         const UndoStep step(*this);
-        strKeys = ExecuteKey(strKeys);
+        ExecuteKey();
     }
     blnByHand = blnWasByHand;
     host.yield();
@@ -101,7 +101,7 @@ void clsKeys::SwitchUp(int16_t intCode, int16_t intButton) {
     strKeys = StrGroup(intCode);
     blnProcessing = false;
     const UndoStep step(*this);  // OFF without continuous memory clears it
-    strKeys = ExecuteKey(strKeys);
+    ExecuteKey();
 }
 
 }  // namespace orvane
