@@ -168,7 +168,7 @@ class clsKeys {
     void setting(const std::string& strKey, const std::string& strValue);
 
     // ---- State, for the panel, the command-line program and tests ---------------------
-    clsOrvane& engine() { return machine; }
+    clsOrvane& engine() { return objEngine; }
     const std::string& text() const { return strDisplay; }
     const std::string& keys() const { return strKeys; }
     bool processing() const { return blnProcessing; }
@@ -332,7 +332,7 @@ class clsKeys {
     // The card's captions as Program keys: Labels always, Functions when there are any.
     clsOrvane::FileKeys CaptionKeys() const;
 
-    clsOrvane& machine;
+    clsOrvane& objEngine;
     clsHost& host;
 
     // The window's keystroke fields.

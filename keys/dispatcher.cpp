@@ -43,15 +43,16 @@ void clsKeys::Execute(std::string& strText, const Instruction* entry) {
     // Only the step that the runner hands over is quiet, not a code nested in it.
     const bool blnQuiet = std::exchange(blnQuietStep, false);
     // While off, or while the window closes, only the switches that can change that act.
-    if ((blnHalted || machine.off()) && strText != "92 " && strText != "93 " && strText != "94 ") {
+    if ((blnHalted || objEngine.off()) && strText != "92 " && strText != "93 " &&
+        strText != "94 ") {
         blnProcessing = false;
         strText.clear();
         return;
     }
     // A pending error: the key clears it and is itself dropped; the switches still act, and
     // ON does not clear it.
-    if (machine.error() != 0) {
-        if (strText != "92 ") machine.cl_err();
+    if (objEngine.error() != 0) {
+        if (strText != "92 ") objEngine.cl_err();
         if (!IsSwitch(strText)) strText.clear();
     }
     if (blnQuiet) {
@@ -95,28 +96,28 @@ constexpr clsKeys::PerformTable clsKeys::Performers = {{
      [](clsKeys&, const Instruction&, std::string&) {}},
     {Action::Operation, Records::Always, Pending::Dropped,
      [](clsKeys& keys, const Instruction& entry, std::string&) {
-         (keys.machine.*entry.operation)();
+         (keys.objEngine.*entry.operation)();
      }},
     {Action::Digit, Records::Always, Pending::Dropped,
      [](clsKeys& keys, const Instruction& entry, std::string&) {
          keys.Flag3Rule();
-         keys.machine.read(std::string(1, static_cast<char>('0' + entry.intArg)));
+         keys.objEngine.read(std::string(1, static_cast<char>('0' + entry.intArg)));
      }},
     {Action::Point, Records::Always, Pending::Dropped,
      [](clsKeys& keys, const Instruction&, std::string&) {
          keys.Flag3Rule();
-         keys.machine.read(std::string(1, DecimalSeparator()));
+         keys.objEngine.read(std::string(1, DecimalSeparator()));
      }},
     {Action::Exponent, Records::Always, Pending::Dropped,
      [](clsKeys& keys, const Instruction&, std::string&) {
          keys.Flag3Rule();
-         keys.machine.eex();
+         keys.objEngine.eex();
      }},
     {Action::Round, Records::Always, Pending::Dropped,
-     [](clsKeys& keys, const Instruction&, std::string&) { keys.machine.round(0); }},
+     [](clsKeys& keys, const Instruction&, std::string&) { keys.objEngine.round(0); }},
     {Action::Angle, Records::Always, Pending::Dropped,
      [](clsKeys& keys, const Instruction& entry, std::string&) {
-         keys.machine.mode(entry.intArg);
+         keys.objEngine.mode(entry.intArg);
      }},
     {Action::Register, Records::Always, Pending::Dropped,
      [](clsKeys& keys, const Instruction& entry, std::string&) { keys.RegisterCode(entry); }},
@@ -158,11 +159,11 @@ constexpr clsKeys::PerformTable clsKeys::Performers = {{
      [](clsKeys& keys, const Instruction&, std::string&) { keys.BackStep(); }},
     {Action::ClearProgram, Records::Never, Pending::Dropped,
      [](clsKeys& keys, const Instruction&, std::string&) {
-         keys.machine.cl_prgm();
-         if (!keys.machine.run()) keys.ClearLabelStrip();
+         keys.objEngine.cl_prgm();
+         if (!keys.objEngine.run()) keys.ClearLabelStrip();
      }},
     {Action::Delete, Records::Never, Pending::Dropped,
-     [](clsKeys& keys, const Instruction&, std::string&) { keys.machine.del(); }},
+     [](clsKeys& keys, const Instruction&, std::string&) { keys.objEngine.del(); }},
     {Action::Off, Records::Never, Pending::Dropped,
      [](clsKeys& keys, const Instruction&, std::string&) { keys.SwitchOff(); }},
     {Action::On, Records::Never, Pending::Dropped,
@@ -170,12 +171,12 @@ constexpr clsKeys::PerformTable clsKeys::Performers = {{
     {Action::Prgm, Records::Never, Pending::Dropped,
      [](clsKeys& keys, const Instruction&, std::string&) { keys.SwitchPrgm(); }},
     {Action::Run, Records::Never, Pending::Dropped,
-     [](clsKeys& keys, const Instruction&, std::string&) { keys.machine.run(true); }},
+     [](clsKeys& keys, const Instruction&, std::string&) { keys.objEngine.run(true); }},
     {Action::Pause, Records::Always, Pending::Kept,
      [](clsKeys& keys, const Instruction&, std::string& strText) {
          // The text is emptied before the pause: keys carried out during it append to an
          // empty text, so a prefix keyed then is still pending afterwards.
-         keys.machine.pse();
+         keys.objEngine.pse();
          strText.clear();
          if (keys.blnTaping) keys.TapePause();
          keys.Pause();
@@ -214,18 +215,18 @@ void clsKeys::Perform(const Instruction& entry, std::string& strText) {
 }
 
 void clsKeys::Record(const Instruction& entry) {
-    if (!machine.run()) machine.ins(entry.strStored);  // `ins` records in PRGM mode only
+    if (!objEngine.run()) objEngine.ins(entry.strStored);  // `ins` records in PRGM mode only
 }
 
 void clsKeys::Flag3Rule() {
     // A number keyed in by hand sets flag 3; keyed as a program step it does not.
-    if (blnManual && machine.run()) machine.flag(3, true);
+    if (blnManual && objEngine.run()) objEngine.flag(3, true);
 }
 
 void clsKeys::GotoStep(std::string& strText) {
     // GTO . nnn: as many digits as the largest step number has, or fewer when the number
     // already lies beyond program memory.
-    const int16_t intSteps = machine.steps();
+    const int16_t intSteps = objEngine.steps();
     const int intDigits = static_cast<int>(DecimalExponent(intSteps));
     int intValue = 0;
     int intCount = 0;
@@ -250,7 +251,7 @@ void clsKeys::GotoStep(std::string& strText) {
     }
     if (intCount == intDigits || intValue > intSteps) {
         if (blnTaping) TapeGoto(intValue);
-        machine.counter(static_cast<int16_t>(intValue));
+        objEngine.counter(static_cast<int16_t>(intValue));
         EmptyStepAsStop();
         strText.clear();
     }
@@ -265,24 +266,24 @@ void clsKeys::EndOfCode(bool blnQuiet) {
     }
     ShowStatus();
     if (strDisplay.empty()) {
-        std::string strOutput = machine.output();
+        std::string strOutput = objEngine.output();
         // The dispatcher shows an error without its digit; the runner shows it whole.
-        if (machine.error() != 0 && strOutput.size() > 7) strOutput.resize(7);
+        if (objEngine.error() != 0 && strOutput.size() > 7) strOutput.resize(7);
         Show(strOutput);
     }
-    host.refreshWindows(machine);
+    host.refreshWindows(objEngine);
     host.yield();
 }
 
 void clsKeys::ShowStatus() {
     host.showStatus(1, ModeStatus());
-    if (machine.dynamic()) {
-        const int intStepDigits = static_cast<int>(DecimalExponent(machine.steps()));
-        const int intRegisterDigits = static_cast<int>(DecimalExponent(machine.registers()));
+    if (objEngine.dynamic()) {
+        const int intStepDigits = static_cast<int>(DecimalExponent(objEngine.steps()));
+        const int intRegisterDigits = static_cast<int>(DecimalExponent(objEngine.registers()));
         char strCell[40];
         std::snprintf(strCell, sizeof strCell, "     P-%0*d  r-%0*d", intStepDigits,
-                      static_cast<int>(machine.allocated()), intRegisterDigits,
-                      static_cast<int>(machine.available()));
+                      static_cast<int>(objEngine.allocated()), intRegisterDigits,
+                      static_cast<int>(objEngine.available()));
         host.showStatus(0, strCell);
     }
 }
@@ -292,8 +293,8 @@ const std::string& clsKeys::ModeStatus() const {
     static const std::string strModes[] = {AngleModeText(0), AngleModeText(1), AngleModeText(2)};
     static const std::string strInsert = " INS";
     static const std::string strNone;
-    if (machine.run()) return machine.mode() <= 2 ? strModes[machine.mode()] : strNone;
-    return machine.insert() ? strInsert : strNone;
+    if (objEngine.run()) return objEngine.mode() <= 2 ? strModes[objEngine.mode()] : strNone;
+    return objEngine.insert() ? strInsert : strNone;
 }
 
 void clsKeys::Show(const std::string& strText) {
@@ -303,7 +304,7 @@ void clsKeys::Show(const std::string& strText) {
 
 void clsKeys::EmptyStepAsStop() {
     // An empty step acts as R/S wherever it is shown or run.
-    if (machine.step().empty()) machine.step("84 ");
+    if (objEngine.step().empty()) objEngine.step("84 ");
 }
 
 }  // namespace orvane
