@@ -197,8 +197,8 @@ class clsKeys {
     // the command-line program with --tape. Off, the runner pays one test per step.
     bool taping() const { return blnTaping; }
     void taping(bool value) { blnTaping = value; }
-    clsTape& tape() { return paper; }
-    const clsTape& tape() const { return paper; }
+    clsTape& tape() { return objTape; }
+    const clsTape& tape() const { return objTape; }
     // Each run stops after this many steps, as if a key had stopped it (0: no limit);
     // `limited` tells whether a run has been stopped so.
     void stepLimit(int64_t intSteps) { intStepLimit = intSteps; }
@@ -384,7 +384,7 @@ class clsKeys {
     bool blnTrace = false;
     bool blnTaping = false;
     bool blnByHand = true;
-    clsTape paper;
+    clsTape objTape;
     int64_t intStepLimit = 0;
     bool blnLimited = false;
 

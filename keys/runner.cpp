@@ -70,7 +70,7 @@ void clsKeys::RunStep() {
     const Instruction* entry = DecodedStep();
     std::string strStep = objEngine.step();
     // Execute completes the step's line with X once the code has been carried out.
-    if (blnTaping) paper.Step(objEngine.counter(), strStep);
+    if (blnTaping) objTape.Step(objEngine.counter(), strStep);
     blnQuietStep = blnQuietRun;
     const int16_t intWasSlot = std::exchange(intRunSlot, entry ? objEngine.counter() : -1);
     Execute(strStep, entry);  // a step holding only a prefix does nothing

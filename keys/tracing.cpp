@@ -42,37 +42,37 @@ void clsKeys::TapeKey(const Instruction& entry) {
         case Action::Run:
             return;
         default:
-            paper.Key(entry.strStored);
+            objTape.Key(entry.strStored);
     }
 }
 
 void clsKeys::TapeGoto(int intStep) {
     if (!blnByHand || !objEngine.run()) return;
-    paper.Key({}, "GTO . " + StepNumber(intStep));
+    objTape.Key({}, "GTO . " + StepNumber(intStep));
 }
 
 void clsKeys::TapeFlush() {
-    if (paper.pending()) paper.Flush(objEngine.output());
+    if (objTape.pending()) objTape.Flush(objEngine.output());
 }
 
 void clsKeys::TapePause() {
     TapeFlush();
     // A PSE keyed by hand pauses no program.
-    if (!blnByHand && objEngine.run()) paper.Pause();
+    if (!blnByHand && objEngine.run()) objTape.Pause();
 }
 
 void clsKeys::TapeStart() {
     // The key that started the run goes first.
     TapeFlush();
-    paper.Start(objEngine.counter());
+    objTape.Start(objEngine.counter());
 }
 
 void clsKeys::TapeEnd(bool blnLimit) {
     TapeFlush();
     if (objEngine.error() != 0) {
-        paper.Error();
+        objTape.Error();
     } else {
-        paper.Stop(objEngine.counter(), blnLimit);
+        objTape.Stop(objEngine.counter(), blnLimit);
     }
 }
 
