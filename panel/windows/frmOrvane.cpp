@@ -37,7 +37,7 @@ constexpr int RepeatPairMilliseconds = 20;
 frmOrvane::frmOrvane(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      keystrokes(machine, *this) {
+      keystrokes(objEngine, *this) {
     setWindowTitle(QString::fromLatin1(ProductName));
     setWindowIcon(ProgramIcon());
     setFixedSize(static_cast<int>(PixelsFromTwips(PanelWidth)),
@@ -77,7 +77,7 @@ bool frmOrvane::Start(const QString& strState, bool blnSingleCopy) {
         tray->Menu(&TrayMenu());
         tray->Show();
     }
-    if (!strStateFile.isEmpty()) machine.stateFile(EncodedName(strStateFile));
+    if (!strStateFile.isEmpty()) objEngine.stateFile(EncodedName(strStateFile));
     blnStarted = true;
     // Reads the state file and shows the status cell and the display.
     const bool blnFirstStart = !strStateFile.isEmpty() && !QFileInfo::exists(strStateFile);
@@ -85,7 +85,7 @@ bool frmOrvane::Start(const QString& strState, bool blnSingleCopy) {
     keystrokes.Start(strStateFile.isEmpty() ? std::string() : EncodedName(strStateFile));
     // A newcomer's program and numbers outlive the window from the start; a state file that
     // exists keeps the choice it holds.
-    if (blnFirstStart) machine.continuous(true);
+    if (blnFirstStart) objEngine.continuous(true);
     RememberedPanelSize();
 
     setWindowTitle(QString::fromLatin1(ProductName));

@@ -93,7 +93,7 @@ class frmOrvane : public QWidget, public clsHost {
     // Whether the shut-down path has been taken.
     bool Closing() const { return blnClosing; }
 
-    clsOrvane& engine() { return machine; }
+    clsOrvane& engine() { return objEngine; }
     clsKeys& keys() { return keystrokes; }
     ctlDisplayLED& display() { return *ctlLedDisplay; }
     ctlPushButton* ctlButton(int16_t intCode) const;
@@ -201,7 +201,7 @@ class frmOrvane : public QWidget, public clsHost {
     void ShowPanelSize(int16_t intSize);
     void ScalePanel(double dblScale);
 
-    clsOrvane machine;
+    clsOrvane objEngine;
     clsKeys keystrokes;
     std::unique_ptr<clsSystemTrayIcon> tray;
     clsSideWindows* side = nullptr;

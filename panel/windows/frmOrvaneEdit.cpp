@@ -35,14 +35,14 @@ QAction* frmOrvane::mnuEdit(int intItem) {
 
 void frmOrvane::ShowPanelMenu(QPoint at) {
     QMenu& menu = PanelMenu();
-    mnuPanelItems[1]->setText(machine.run() ? QStringLiteral("&Load") : QStringLiteral("&Save"));
-    const bool blnFree = !machine.busy() && !machine.off();
+    mnuPanelItems[1]->setText(objEngine.run() ? QStringLiteral("&Load") : QStringLiteral("&Save"));
+    const bool blnFree = !objEngine.busy() && !objEngine.off();
     mnuEditItems[0]->setEnabled(blnFree && keystrokes.undoLevels() > 0);
     mnuEditItems[1]->setEnabled(blnFree && keystrokes.redoLevels() > 0);
     // Numbers are pasted in RUN mode. In PRGM mode the item is not shown at all: its "s" is
     // Save's then, and a menu skips only the letters of items it does not show.
     mnuEditItems[2]->setEnabled(blnFree);
-    mnuEditItems[2]->setVisible(machine.run());
+    mnuEditItems[2]->setVisible(objEngine.run());
     menu.popup(mapToGlobal(at));
 }
 
