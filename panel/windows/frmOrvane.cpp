@@ -37,7 +37,7 @@ constexpr int RepeatPairMilliseconds = 20;
 frmOrvane::frmOrvane(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      keystrokes(objEngine, *this) {
+      objKeys(objEngine, *this) {
     setWindowTitle(QString::fromLatin1(ProductName));
     setWindowIcon(ProgramIcon());
     setFixedSize(static_cast<int>(PixelsFromTwips(PanelWidth)),
@@ -55,7 +55,7 @@ frmOrvane::frmOrvane(QWidget* parent)
 
 frmOrvane::~frmOrvane() {
     if (blnStarted) {
-        keystrokes.Halt();
+        objKeys.Halt();
         SaveState();
     }
     tray.reset();  // the icon leaves the notification area before the engine goes
@@ -72,7 +72,7 @@ bool frmOrvane::Start(const QString& strState, bool blnSingleCopy) {
         handOver.Listen(strState, [this](const QString& strFile) { ReceiveFile(strFile); });
     strStateFile = strState;
     strDialogFolder = QDir::currentPath();
-    keystrokes.Configure();
+    objKeys.Configure();
     if (TrayAvailable()) {
         tray->Menu(&TrayMenu());
         tray->Show();
@@ -81,8 +81,8 @@ bool frmOrvane::Start(const QString& strState, bool blnSingleCopy) {
     blnStarted = true;
     // Reads the state file and shows the status cell and the display.
     const bool blnFirstStart = !strStateFile.isEmpty() && !QFileInfo::exists(strStateFile);
-    keystrokes.DeclareSetting(PanelSizeKey, "100");
-    keystrokes.Start(strStateFile.isEmpty() ? std::string() : EncodedName(strStateFile));
+    objKeys.DeclareSetting(PanelSizeKey, "100");
+    objKeys.Start(strStateFile.isEmpty() ? std::string() : EncodedName(strStateFile));
     // A newcomer's program and numbers outlive the window from the start; a state file that
     // exists keeps the choice it holds.
     if (blnFirstStart) objEngine.continuous(true);
@@ -105,7 +105,7 @@ bool frmOrvane::Start(const QString& strState, bool blnSingleCopy) {
 
 void frmOrvane::SaveState() {
     if (!blnStarted || strStateFile.isEmpty()) return;
-    keystrokes.ShutDown(EncodedName(strStateFile));
+    objKeys.ShutDown(EncodedName(strStateFile));
     // The save put a new file in place; while the window goes on running, it is held too.
     lock.follow();
 }
@@ -154,7 +154,7 @@ void frmOrvane::closeEvent(QCloseEvent* event) {
     setUpdatesEnabled(false);
     setEnabled(false);
     QCoreApplication::processEvents();
-    keystrokes.Halt();  // ends every wait and run
+    objKeys.Halt();  // ends every wait and run
     event->accept();
     emit closed();
 }
@@ -173,7 +173,7 @@ void frmOrvane::changeEvent(QEvent* event) {
 // ---- Commands from outside --------------------------------------------------------------------
 
 bool frmOrvane::LoadFile(const QString& strFile) {
-    return keystrokes.OpenFile(EncodedName(strFile));
+    return objKeys.OpenFile(EncodedName(strFile));
 }
 
 void frmOrvane::ReceiveFile(const QString& strFile) {
@@ -189,7 +189,7 @@ void frmOrvane::Click(int16_t intCode) {
     ctlPushButton* button = blnSwitch ? nullptr : ctlButton(intCode);
     if (button == nullptr) {
         // A switch, or a code without a key of its own, goes to the keystroke layer as it is.
-        keystrokes.Click(intCode);
+        objKeys.Click(intCode);
         if (blnSwitch) return;
     } else {
         // The key control is pressed, so that it is drawn down and announced. The release
@@ -238,7 +238,7 @@ void frmOrvane::LetGo() {
     // never released here: release it now, or the next press would be refused.
     const bool blnWasDown = blnPcKeyDown;
     ReleaseHeldKey();
-    if (!blnWasDown && keystrokes.keyHeld()) keystrokes.ButtonUp(0, LeftButton);
+    if (!blnWasDown && objKeys.keyHeld()) objKeys.ButtonUp(0, LeftButton);
     // Child widgets are told of the lost activation only as WindowDeactivate, which the
     // key controls do not watch: let their look go here.
     for (int16_t intCode = 0; intCode < static_cast<int16_t>(ctlButtons.size()); ++intCode) {
@@ -268,7 +268,7 @@ void frmOrvane::KeyDown(QKeyEvent* event) {
         lngLastScanCode = event->nativeScanCode();
         blnPcKeyDown = true;
     }
-    keystrokes.FormKeyDown(key.intKey, key.intShift);
+    objKeys.FormKeyDown(key.intKey, key.intShift);
 }
 
 void frmOrvane::KeyUp(QKeyEvent* event) {
@@ -296,14 +296,14 @@ void frmOrvane::KeyUp(QKeyEvent* event) {
     if (tmrReleaseWait.isActive()) ReleaseHeldKey();
     const PcKey key = blnSame ? lastKey : released;
     if (blnSame) blnPcKeyDown = false;
-    keystrokes.FormKeyUp(key.intKey, key.intShift);
+    objKeys.FormKeyUp(key.intKey, key.intShift);
 }
 
 void frmOrvane::ReleaseHeldKey() {
     tmrReleaseWait.stop();
     if (!blnPcKeyDown) return;
     blnPcKeyDown = false;
-    keystrokes.FormKeyUp(lastKey.intKey, lastKey.intShift);
+    objKeys.FormKeyUp(lastKey.intKey, lastKey.intShift);
 }
 
 }  // namespace orvane

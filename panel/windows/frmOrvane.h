@@ -94,7 +94,7 @@ class frmOrvane : public QWidget, public clsHost {
     bool Closing() const { return blnClosing; }
 
     clsOrvane& engine() { return objEngine; }
-    clsKeys& keys() { return keystrokes; }
+    clsKeys& keys() { return objKeys; }
     ctlDisplayLED& display() { return *ctlLedDisplay; }
     ctlPushButton* ctlButton(int16_t intCode) const;
     ctlLabel* lblFunction(int16_t intCode) const;
@@ -202,7 +202,7 @@ class frmOrvane : public QWidget, public clsHost {
     void ScalePanel(double dblScale);
 
     clsOrvane objEngine;
-    clsKeys keystrokes;
+    clsKeys objKeys;
     std::unique_ptr<clsSystemTrayIcon> tray;
     clsSideWindows* side = nullptr;
 

@@ -96,7 +96,7 @@ void frmOrvane::wait(int16_t intMilliseconds) {
 
 void frmOrvane::yield() {
     if (yieldClock.isValid()) {
-        if (keystrokes.engine().busy() && ++intYieldCalls < YieldsPerClockReading) return;
+        if (objKeys.engine().busy() && ++intYieldCalls < YieldsPerClockReading) return;
         intYieldCalls = 0;
         if (yieldClock.nsecsElapsed() < YieldNanoseconds) return;
     }
