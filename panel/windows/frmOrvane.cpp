@@ -45,9 +45,9 @@ frmOrvane::frmOrvane(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     BuildPanel();
     // The icon takes the window's picture and caption as its tooltip.
-    tray = std::make_unique<clsSystemTrayIcon>();
-    tray->Parent(this);
-    connect(tray.get(), &clsSystemTrayIcon::doubleClicked, this, &frmOrvane::RestoreWindow);
+    objTrayIcon = std::make_unique<clsSystemTrayIcon>();
+    objTrayIcon->Parent(this);
+    connect(objTrayIcon.get(), &clsSystemTrayIcon::doubleClicked, this, &frmOrvane::RestoreWindow);
     tmrReleaseWait.setSingleShot(true);
     tmrReleaseWait.setInterval(RepeatPairMilliseconds);
     connect(&tmrReleaseWait, &QTimer::timeout, this, &frmOrvane::ReleaseHeldKey);
@@ -58,7 +58,7 @@ frmOrvane::~frmOrvane() {
         objKeys.Halt();
         SaveState();
     }
-    tray.reset();  // the icon leaves the notification area before the engine goes
+    objTrayIcon.reset();  // the icon leaves the notification area before the engine goes
 }
 
 bool frmOrvane::Start(const QString& strState, bool blnSingleCopy) {
@@ -74,8 +74,8 @@ bool frmOrvane::Start(const QString& strState, bool blnSingleCopy) {
     strDialogFolder = QDir::currentPath();
     objKeys.Configure();
     if (TrayAvailable()) {
-        tray->Menu(&TrayMenu());
-        tray->Show();
+        objTrayIcon->Menu(&TrayMenu());
+        objTrayIcon->Show();
     }
     if (!strStateFile.isEmpty()) objEngine.stateFile(EncodedName(strStateFile));
     blnStarted = true;

@@ -109,7 +109,7 @@ class frmOrvane : public QWidget, public clsHost {
     QAction* mnuAlternate(int intItem);
     // An item of the panel menu beyond its own five, placed before Exit.
     void AddMenuItem(QAction* item);
-    clsSystemTrayIcon& trayIcon() { return *tray; }
+    clsSystemTrayIcon& trayIcon() { return *objTrayIcon; }
 
     // The panel's size in percent (frmOrvaneSize.cpp): the window is resized to the panel at
     // once and the choice remembered in the state file. Only sizes whose window fits the
@@ -203,7 +203,7 @@ class frmOrvane : public QWidget, public clsHost {
 
     clsOrvane objEngine;
     clsKeys objKeys;
-    std::unique_ptr<clsSystemTrayIcon> tray;
+    std::unique_ptr<clsSystemTrayIcon> objTrayIcon;
     clsSideWindows* side = nullptr;
 
     ctlDisplayLED* ctlLedDisplay = nullptr;
