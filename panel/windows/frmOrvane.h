@@ -61,10 +61,10 @@ class frmOrvane : public QWidget, public clsHost {
     void Escaped(const std::string& strWhat);
     // Messages go to standard error instead of a message box where no one may be there to
     // answer one: a run that takes a picture, a termination signal, the end of the session.
-    void MessagesToStandardError(bool blnOn) { blnMessagesToStderr = blnOn; }
-    bool MessagesToStandardError() const { return blnMessagesToStderr; }
+    void MessagesToStandardError(bool blnOn) { blnMessagesToStandardError = blnOn; }
+    bool MessagesToStandardError() const { return blnMessagesToStandardError; }
     // How many error messages have been told so far.
-    int MessagesTold() const { return intMessages; }
+    int MessagesTold() const { return intMessagesTold; }
 
     // The Exit command of both menus: the shut-down path.
     void Exit();
@@ -119,8 +119,8 @@ class frmOrvane : public QWidget, public clsHost {
     void PanelSize(int16_t intSize);
     // The largest size whose window, with its frame, fits the screen's free area now.
     int16_t LargestPanelSize() const;
-    bool PanelSizeFixed() const { return blnSizeFixed; }
-    void FixPanelSize() { blnSizeFixed = true; }
+    bool PanelSizeFixed() const { return blnPanelSizeFixed; }
+    void FixPanelSize() { blnPanelSizeFixed = true; }
 
     // ---- The host of clsKeys ----------------------------------------------------------------
     void showText(const std::string& strText) override;
@@ -224,8 +224,8 @@ class frmOrvane : public QWidget, public clsHost {
 
     QString strStateFile;
     clsFileLock lock;  // the same lock orvane-cli takes on a state file
-    bool blnMessagesToStderr = false;
-    int intMessages = 0;
+    bool blnMessagesToStandardError = false;
+    int intMessagesTold = 0;
     clsHandOver handOver;
     QString strDialogFolder;
     std::optional<bool> trayOverride;
@@ -249,7 +249,7 @@ class frmOrvane : public QWidget, public clsHost {
 
     int16_t intPanelSize = 100;
     std::vector<PanelPart> panelParts;  // the panel's parts as they stand at 100 %
-    bool blnSizeFixed = false;
+    bool blnPanelSizeFixed = false;
     int intSizeKey = 0;  // the Qt key of the Ctrl++ or Ctrl+- held, whose release is its own
     quint64 intSizeReleaseTime = 0;
 };

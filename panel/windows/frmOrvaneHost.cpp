@@ -123,10 +123,10 @@ std::string frmOrvane::saveFile(const std::string& strTitle, const std::string& 
 }
 
 void frmOrvane::errorMessage(const std::string& strMessage) {
-    ++intMessages;
+    ++intMessagesTold;
     // Names and texts from files may hold control characters: they are shown escaped.
     const std::string strShown = StrEscapeControls(strMessage, true);
-    if (blnMessagesToStderr) {
+    if (blnMessagesToStandardError) {
         std::string strLine = strShown;
         std::replace(strLine.begin(), strLine.end(), '\n', ' ');
         std::fprintf(stderr, "orvane: Error: %s\n", strLine.c_str());

@@ -26,7 +26,7 @@ constexpr QSize AssumedFrame(8, 32);
 
 void frmOrvane::PanelSize(int16_t intSize) {
     if (!IsPanelSize(intSize)) intSize = PanelSizes[0];
-    if (blnSizeFixed) return;
+    if (blnPanelSizeFixed) return;
     intSize = std::min(intSize, LargestPanelSize());
     if (intSize == intPanelSize) return;
     objKeys.setting(PanelSizeKey, std::to_string(intSize));
@@ -36,7 +36,7 @@ void frmOrvane::PanelSize(int16_t intSize) {
 void frmOrvane::RememberedPanelSize() {
     // With --zoom the remembered size waits, unchanged, for the next run; so does a size too
     // large for this screen, which shows as the largest that fits.
-    if (blnSizeFixed) return;
+    if (blnPanelSizeFixed) return;
     const int16_t intStored = PanelSizeFromText(objKeys.setting(PanelSizeKey));
     ShowPanelSize(std::min(intStored, LargestPanelSize()));
 }
