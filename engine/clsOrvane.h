@@ -35,7 +35,7 @@ enum : int16_t {
 };
 
 // The four operations of the arithmetic keys, on the stack and on a storage register.
-enum class ArithmeticOp : uint8_t { add, subtract, multiply, divide };
+enum class ArithmeticOp : uint8_t { Add, Subtract, Multiply, Divide };
 
 // The product name that every state, card and program file begins with.
 inline constexpr const char* ProductName = "Orvane";
