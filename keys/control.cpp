@@ -34,7 +34,7 @@ void clsKeys::UserKey(const Instruction& entry, std::string& strText) {
 void clsKeys::JumpCode(const Instruction& entry) {
     if (!objEngine.run() && blnManual) return;  // recorded
     const int16_t intTarget = JumpTarget(entry);
-    if (entry.intArg == 0) {
+    if (entry.jump == JumpKind::Goto) {
         objEngine.gto(intTarget);
         return;
     }

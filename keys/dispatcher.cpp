@@ -101,7 +101,7 @@ constexpr clsKeys::PerformTable clsKeys::Performers = {{
     {Action::Digit, Records::Always, Pending::Dropped,
      [](clsKeys& keys, const Instruction& entry, std::string&) {
          keys.Flag3Rule();
-         keys.objEngine.read(std::string(1, static_cast<char>('0' + entry.intArg)));
+         keys.objEngine.read(std::string(1, static_cast<char>('0' + entry.intDigit)));
      }},
     {Action::Point, Records::Always, Pending::Dropped,
      [](clsKeys& keys, const Instruction&, std::string&) {
@@ -117,7 +117,7 @@ constexpr clsKeys::PerformTable clsKeys::Performers = {{
      [](clsKeys& keys, const Instruction&, std::string&) { keys.objEngine.round(0); }},
     {Action::Angle, Records::Always, Pending::Dropped,
      [](clsKeys& keys, const Instruction& entry, std::string&) {
-         keys.objEngine.mode(entry.intArg);
+         keys.objEngine.mode(entry.intAngleMode);
      }},
     {Action::Register, Records::Always, Pending::Dropped,
      [](clsKeys& keys, const Instruction& entry, std::string&) { keys.RegisterCode(entry); }},

@@ -44,7 +44,7 @@ void clsKeys::CallRegister(RegisterOp regop, int16_t intRegister) {
 }
 
 void clsKeys::RegisterCode(const Instruction& entry) {
-    CallRegister(entry.regop, entry.intArg);
+    CallRegister(entry.regop, entry.intRegister);
 }
 
 void clsKeys::IndirectCode(const Instruction& entry) {
@@ -61,7 +61,7 @@ void clsKeys::IndirectCode(const Instruction& entry) {
 
 void clsKeys::FlagCode(const Instruction& entry) {
     if (!objEngine.run()) return;
-    const int16_t intFlag = entry.intArg;
+    const int16_t intFlag = entry.intFlag;
     switch (entry.act) {
         case Action::SetFlag:
             objEngine.flag(intFlag, true);
@@ -80,11 +80,11 @@ void clsKeys::FlagCode(const Instruction& entry) {
 void clsKeys::PrecisionCode(const Instruction& entry) {
     if (!objEngine.run()) return;
     if (entry.act == Action::Format) {
-        objEngine.display(entry.intArg);
+        objEngine.display(entry.intFormat);
         return;
     }
     if (entry.act == Action::Precision) {
-        objEngine.precision(entry.intArg);
+        objEngine.precision(entry.intDecimals);
     } else {
         // DSP (i) reads I as an (i) register number does, before its integer part is taken.
         const double dblMagnitude = std::fabs(RoundSig(objEngine.registerValue(RegisterI), 10));
