@@ -50,17 +50,11 @@ class clsBenchMachine {
     }
 
     // Hands one complete code to the dispatcher, as a key press does.
-    void Code(const char* strCode) {
-        strText = strCode;
-        keys.ExecuteKey(strText);
-    }
+    void Code(const char* strCode) { keys.ExecuteCode(strCode); }
 
     clsOrvane engine;
     clsVirtualHost host;
     clsKeys keys{engine, host};
-
-  private:
-    std::string strText;
 };
 
 }  // namespace orvane

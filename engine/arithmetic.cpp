@@ -56,17 +56,17 @@ bool Overflows(ArithmeticOp operation, double a, double b) {
     constexpr double Safe = 1e48;
     const double x = std::fabs(a);
     const double y = std::fabs(b);
-    if (x < Safe && y < Safe && (operation != ArithmeticOp::divide || y == 0 || y > 1 / Safe)) {
+    if (x < Safe && y < Safe && (operation != ArithmeticOp::Divide || y == 0 || y > 1 / Safe)) {
         return false;
     }
     switch (operation) {
-        case ArithmeticOp::add:
+        case ArithmeticOp::Add:
             return DecimalExponent(a + b) > 100;
-        case ArithmeticOp::subtract:
+        case ArithmeticOp::Subtract:
             return DecimalExponent(a - b) > 100;
-        case ArithmeticOp::multiply:
+        case ArithmeticOp::Multiply:
             return DecimalExponent(a) + DecimalExponent(b) > 100;
-        case ArithmeticOp::divide:
+        case ArithmeticOp::Divide:
             return DecimalExponent(a) - DecimalExponent(b) > 100;
     }
     return false;
@@ -74,13 +74,13 @@ bool Overflows(ArithmeticOp operation, double a, double b) {
 
 double Combine(ArithmeticOp operation, double a, double b) {
     switch (operation) {
-        case ArithmeticOp::add:
+        case ArithmeticOp::Add:
             return Sum(a, b);
-        case ArithmeticOp::subtract:
+        case ArithmeticOp::Subtract:
             return Sum(a, -b);
-        case ArithmeticOp::multiply:
+        case ArithmeticOp::Multiply:
             return a * b;
-        case ArithmeticOp::divide:
+        case ArithmeticOp::Divide:
             return a / b;
     }
     return 0;
@@ -113,7 +113,7 @@ double StackResult(ArithmeticOp operation, double y, double x) {
 // Y op X into X; division by zero is refused and changes nothing.
 int16_t clsOrvane::Binary(ArithmeticOp operation) {
     if (programMode) return 0;
-    if (operation == ArithmeticOp::divide && stackX == 0) {
+    if (operation == ArithmeticOp::Divide && stackX == 0) {
         intError = errMath;
     } else {
         lastX = stackX;
@@ -124,19 +124,19 @@ int16_t clsOrvane::Binary(ArithmeticOp operation) {
 }
 
 int16_t clsOrvane::add() {
-    return Binary(ArithmeticOp::add);
+    return Binary(ArithmeticOp::Add);
 }
 
 int16_t clsOrvane::subtract() {
-    return Binary(ArithmeticOp::subtract);
+    return Binary(ArithmeticOp::Subtract);
 }
 
 int16_t clsOrvane::multiply() {
-    return Binary(ArithmeticOp::multiply);
+    return Binary(ArithmeticOp::Multiply);
 }
 
 int16_t clsOrvane::divide() {
-    return Binary(ArithmeticOp::divide);
+    return Binary(ArithmeticOp::Divide);
 }
 
 // ---- STO+, STO-, STOx, STO/ -----------------------------------------------------------
@@ -161,7 +161,7 @@ int16_t clsOrvane::Binary(ArithmeticOp operation, double varRegister) {
     if (programMode) return 0;
     // Division by zero is reported before the register number is looked at.
     int16_t code = errMath;
-    if (operation != ArithmeticOp::divide || stackX != 0) {
+    if (operation != ArithmeticOp::Divide || stackX != 0) {
         code = UpdateRegister(operation, dataRegisters, ValidRegister(varRegister), varRegister,
                               stackX);
     }
@@ -171,19 +171,19 @@ int16_t clsOrvane::Binary(ArithmeticOp operation, double varRegister) {
 }
 
 int16_t clsOrvane::add(double varRegister) {
-    return Binary(ArithmeticOp::add, varRegister);
+    return Binary(ArithmeticOp::Add, varRegister);
 }
 
 int16_t clsOrvane::subtract(double varRegister) {
-    return Binary(ArithmeticOp::subtract, varRegister);
+    return Binary(ArithmeticOp::Subtract, varRegister);
 }
 
 int16_t clsOrvane::multiply(double varRegister) {
-    return Binary(ArithmeticOp::multiply, varRegister);
+    return Binary(ArithmeticOp::Multiply, varRegister);
 }
 
 int16_t clsOrvane::divide(double varRegister) {
-    return Binary(ArithmeticOp::divide, varRegister);
+    return Binary(ArithmeticOp::Divide, varRegister);
 }
 
 // ---- One-number functions -------------------------------------------------------------

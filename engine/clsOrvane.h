@@ -35,7 +35,7 @@ enum : int16_t {
 };
 
 // The four operations of the arithmetic keys, on the stack and on a storage register.
-enum class ArithmeticOp : uint8_t { add, subtract, multiply, divide };
+enum class ArithmeticOp : uint8_t { Add, Subtract, Multiply, Divide };
 
 // The product name that every state, card and program file begins with.
 inline constexpr const char* ProductName = "Orvane";
@@ -148,6 +148,8 @@ class clsOrvane {
     void restoreMachine(const clsOrvane& snapshot);
 
     // ---- Display -----------------------------------------------------------------------
+    // What the display shows: nothing while off, else the error, the step line in PRGM
+    // mode, the number being keyed, or X as a result.
     std::string output();
     std::string mantissa() const;
     std::string current() const;
@@ -447,6 +449,11 @@ class clsOrvane {
     mutable std::vector<std::pair<std::string, int16_t>> labelIndex;
     mutable bool blnLabelsStale = true;
     uint64_t intProgramStamp = NextProgramStamp();
+    // The three texts that `output` chooses from (display.cpp). The entry text sets X from
+    // the digits keyed; the result text rounds X to the digits shown.
+    std::string ErrorText() const;
+    std::string EntryText();
+    std::string ResultText();
     static uint64_t NextProgramStamp();
     static const std::string& EmptyStep();
     void ProgramChanged() {

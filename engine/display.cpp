@@ -147,31 +147,41 @@ ScientificParts Scientific(double value, int decimals, int width) {
 
 std::string clsOrvane::output() {
     if (!machineOn) return {};
-    if (intError > 0) return "  Error " + std::to_string(intError - 1);
-    if (intError < 0) return " Pr Error";
+    if (intError != 0) return ErrorText();
     if (programMode) return current();
-    if (!blnNumberEntry) {
-        // A result keeps no more digits than the display shows once it has been seen. A
-        // running program reads the display after every step, and X often stays as it was:
-        // X rounded already rounds to itself, and its text is still the one kept.
-        const char point = DecimalSeparator();
-        ShownResult& shown = lastShown;
-        if (!SameBits(stackX, shown.value) || shown.precision != intPrecision ||
-            shown.width != displayWidth || shown.display != intDisplay ||
-            shown.formatted != blnFormatted || shown.separator != point) {
-            stackX = RoundKept(stackX, displayWidth);
-            shown.text = FormatNumber(stackX, intPrecision, displayWidth);
-            shown.value = stackX;
-            shown.precision = intPrecision;
-            shown.width = displayWidth;
-            shown.display = intDisplay;
-            shown.formatted = blnFormatted;
-            shown.separator = point;
-        }
-        std::string text = shown.text;
-        if (blnNegativeZero && !blnFormatted && !text.empty()) text[0] = '-';
-        return text;
+    if (blnNumberEntry) return EntryText();
+    return ResultText();
+}
+
+std::string clsOrvane::ErrorText() const {
+    if (intError > 0) return "  Error " + std::to_string(intError - 1);
+    return " Pr Error";
+}
+
+std::string clsOrvane::ResultText() {
+    // A result keeps no more digits than the display shows once it has been seen. A running
+    // program reads the display after every step, and X often stays as it was: X rounded
+    // already rounds to itself, and its text is still the one kept.
+    const char point = DecimalSeparator();
+    ShownResult& shown = lastShown;
+    if (!SameBits(stackX, shown.value) || shown.precision != intPrecision ||
+        shown.width != displayWidth || shown.display != intDisplay ||
+        shown.formatted != blnFormatted || shown.separator != point) {
+        stackX = RoundKept(stackX, displayWidth);
+        shown.text = FormatNumber(stackX, intPrecision, displayWidth);
+        shown.value = stackX;
+        shown.precision = intPrecision;
+        shown.width = displayWidth;
+        shown.display = intDisplay;
+        shown.formatted = blnFormatted;
+        shown.separator = point;
     }
+    std::string text = shown.text;
+    if (blnNegativeZero && !blnFormatted && !text.empty()) text[0] = '-';
+    return text;
+}
+
+std::string clsOrvane::EntryText() {
     stackX = EntryValue();
     if (blnExponentEntry) {
         // The mantissa as keyed, cut or padded to nine cells (group separators take none),

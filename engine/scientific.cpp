@@ -25,11 +25,11 @@ enum : uint8_t { modeRad = 0, modeDeg = 1, modeGrd = 2 };
 AngleUnit UnitOf(uint8_t mode) {
     switch (mode) {
         case modeDeg:
-            return AngleUnit::degrees;
+            return AngleUnit::Degrees;
         case modeGrd:
-            return AngleUnit::grads;
+            return AngleUnit::Grads;
         default:
-            return AngleUnit::radians;
+            return AngleUnit::Radians;
     }
 }
 

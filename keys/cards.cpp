@@ -33,15 +33,15 @@ std::string WithDefaultExtension(const std::string& strFile, const std::string& 
     return strFile + "." + strExtension;
 }
 
-clsKeys::clsKeys(clsOrvane& engine, clsHost& window) : machine(engine), host(window) {
+clsKeys::clsKeys(clsOrvane& engine, clsHost& window) : objEngine(engine), host(window) {
     for (int p = 0; p < 5; ++p)
         strLower[p] = DefaultCaption(p);
     // The engine's messages are shown as the window's message boxes.
-    machine.onMessage([this](const std::string& strMessage) { host.errorMessage(strMessage); });
+    objEngine.onMessage([this](const std::string& strMessage) { host.errorMessage(strMessage); });
 }
 
 clsKeys::~clsKeys() {
-    machine.onMessage(nullptr);
+    objEngine.onMessage(nullptr);
 }
 
 const std::string& clsKeys::caption(int16_t intLabel) const {
@@ -72,8 +72,8 @@ void clsKeys::Configure() {
     blnManual = true;
     blnTrace = false;
     speed(Speed::Normal);
-    machine.reset();
-    ConfigureMachine(machine);
+    objEngine.reset();
+    ConfigureMachine(objEngine);
     for (int p = 0; p < 5; ++p)
         ShowLabels(p);
 }
@@ -88,26 +88,26 @@ void clsKeys::Start(std::string strStateFile) {
         ReadSettings(document);
     }
     host.showStatus(1, ModeStatus());
-    Show(machine.output());
+    Show(objEngine.output());
 }
 
 bool clsKeys::ShutDown(std::string strStateFile) {
-    if (strStateFile.empty()) strStateFile = machine.stateFile();
+    if (strStateFile.empty()) strStateFile = objEngine.stateFile();
     // The label strip and the memory sizes go into the same single write as the memory.
     clsOrvane::FileKeys extra;
-    if (machine.continuous()) {
+    if (objEngine.continuous()) {
         extra = CaptionKeys();
-        if (machine.steps() != PanelConfiguration.intSteps) {
-            extra.emplace_back("Steps", std::to_string(machine.steps()));
+        if (objEngine.steps() != PanelConfiguration.intSteps) {
+            extra.emplace_back("Steps", std::to_string(objEngine.steps()));
         }
-        if (machine.registers() != PanelConfiguration.intRegisters) {
-            extra.emplace_back("Registers", std::to_string(machine.registers()));
+        if (objEngine.registers() != PanelConfiguration.intRegisters) {
+            extra.emplace_back("Registers", std::to_string(objEngine.registers()));
         }
     }
     clsOrvane::FileKeys machineKeys = TraceOption();
     for (auto& changed : ChangedSettings())
         machineKeys.push_back(std::move(changed));
-    return !machine.backup(strStateFile, extra, machineKeys);
+    return !objEngine.backup(strStateFile, extra, machineKeys);
 }
 
 clsOrvane::FileKeys clsKeys::CaptionKeys() const {
@@ -124,7 +124,7 @@ bool clsKeys::IsProgramCard(const std::string& strFile) {
 bool clsKeys::IsProgramCard(const std::string& strFile, clsIniFile& document) {
     if (FileExtension(strFile) != "crd") return true;
     if (!document.loaded()) document.load(strFile);
-    return !IsDataCard(strFile, document, machine.registers());
+    return !IsDataCard(strFile, document, objEngine.registers());
 }
 
 int16_t clsKeys::LoadStateFile(std::string& strFile) {
@@ -134,20 +134,20 @@ int16_t clsKeys::LoadStateFile(std::string& strFile) {
 
 int16_t clsKeys::LoadStateFile(std::string& strFile, clsIniFile& document) {
     if (strFile.empty()) return 0;
-    if (machine.restore(strFile, document)) {
+    if (objEngine.restore(strFile, document)) {
         // Refused or missing: restore has said why; neither the engine nor the strip changes.
         strFile.clear();
         return 0;
     }
-    if (machine.steps() != PanelConfiguration.intSteps ||
-        machine.registers() != PanelConfiguration.intRegisters) {
+    if (objEngine.steps() != PanelConfiguration.intSteps ||
+        objEngine.registers() != PanelConfiguration.intRegisters) {
         std::string strCopy = strFile;
-        machine.restore(strCopy, document);
+        objEngine.restore(strCopy, document);
     }
     if (IsProgramCard(strFile, document)) {
         ShowCard(document.read("Program", "Labels", ""), document.read("Program", "Functions", ""));
     } else {
-        machine.flag(3, true);  // a data card was read
+        objEngine.flag(3, true);  // a data card was read
     }
     strFile.clear();
     return 0;
@@ -158,7 +158,7 @@ void clsKeys::ShowCard(const std::string& strCardLabels, const std::string& strC
     strLabels = strCardLabels;
     strFunctions = strCardFunctions;
     // With an empty program the captions wait in the fields and are not shown.
-    if (machine.used() > 0) SlideCardIn();
+    if (objEngine.used() > 0) SlideCardIn();
 }
 
 void clsKeys::SlideCardIn() {
@@ -215,8 +215,8 @@ void clsKeys::MenuCommand(int16_t intItem) {
     if (intItem == 0) {
         ResetCommand();
     } else if (intItem == 1) {
-        machine.busy(false);  // a running program stops
-        if (machine.run()) {
+        objEngine.busy(false);  // a running program stops
+        if (objEngine.run()) {
             LoadCommand();
         } else {
             SaveCommand();
@@ -227,20 +227,19 @@ void clsKeys::MenuCommand(int16_t intItem) {
 }
 
 void clsKeys::Refresh() {
-    std::string strNone;
-    ExecuteKey(strNone);
+    ExecuteCode({});
 }
 
 bool clsKeys::ImportListing(std::string_view strText, std::string& strError) {
     const UndoStep step(*this);
-    if (!orvane::ImportListing(machine, strText, strError)) return false;
+    if (!orvane::ImportListing(objEngine, strText, strError)) return false;
     Imported();
     return true;
 }
 
 bool clsKeys::ImportListingFile(const std::string& strFile, std::string& strError) {
     const UndoStep step(*this);
-    if (!orvane::ImportListingFile(machine, strFile, strError)) return false;
+    if (!orvane::ImportListingFile(objEngine, strFile, strError)) return false;
     Imported();
     return true;
 }
@@ -252,11 +251,11 @@ void clsKeys::Imported() {
 }
 
 void clsKeys::ResetCommand() {
-    machine.reset();
+    objEngine.reset();
     ClearLabelStrip();
-    machine.steps(PanelConfiguration.intSteps);
-    machine.registers(PanelConfiguration.intRegisters);
-    ConfigureDisplay(machine);
+    objEngine.steps(PanelConfiguration.intSteps);
+    objEngine.registers(PanelConfiguration.intRegisters);
+    ConfigureDisplay(objEngine);
 }
 
 void clsKeys::LoadCommand() {
@@ -270,7 +269,7 @@ bool clsKeys::LoadFile(const std::string& strFile) {
     // read once; both readings and the captions come from that one copy.
     clsIniFile document;
     std::string strName = strCardFile;
-    if (machine.restore(strName, document)) {
+    if (objEngine.restore(strName, document)) {
         strCardFile.clear();
         return false;
     }
@@ -278,12 +277,12 @@ bool clsKeys::LoadFile(const std::string& strFile) {
     // onward and fills every register from R00 up.
     if (FileExtension(strCardFile) == "crd") {
         if (IsProgramCard(strCardFile, document)) {
-            machine.cl_prgm();
+            objEngine.cl_prgm();
         } else {
-            machine.cl_reg();
+            objEngine.cl_reg();
         }
     } else {
-        machine.reset();
+        objEngine.reset();
     }
     strName = strCardFile;
     LoadStateFile(strName, document);
@@ -293,7 +292,7 @@ bool clsKeys::LoadFile(const std::string& strFile) {
 
 bool clsKeys::OpenFile(const std::string& strFile) {
     const UndoStep step(*this);
-    machine.busy(false);
+    objEngine.busy(false);
     const bool blnLoaded = LoadFile(strFile);
     Refresh();
     return blnLoaded;
@@ -308,7 +307,7 @@ bool clsKeys::SaveFile(const std::string& strFile) {
     strCardFile = WithDefaultExtension(strFile, "crd");
     std::string strName = strCardFile;
     // A card loaded with captions is saved with them again, in the same write as the program.
-    const bool blnSaved = !machine.backup(strName, CaptionKeys());
+    const bool blnSaved = !objEngine.backup(strName, CaptionKeys());
     strCardFile.clear();
     return blnSaved;
 }

@@ -67,9 +67,13 @@ class clsKeys {
     void speed(Speed value);
 
     // ---- Dispatcher and runner --------------------------------------------------------
-    // Carries out or records the code in strText, which may grow while it yields, and
-    // returns what is still pending. The caller stores the result back.
-    std::string ExecuteKey(std::string& strText);
+    // Carries out or records the pending keys (`keys()`), which it leaves holding what still
+    // waits (a prefix). Presses that arrive while it yields append to the same pending keys.
+    void ExecuteKey();
+    // The same for a code given apart from the pending keys (a pasted digit; the empty code
+    // refreshes): the pending keys stay as they are, and what of the code still waits is
+    // returned.
+    std::string ExecuteCode(std::string strCode);
     void RunProgram();
     // The status, the display and the side windows shown for the engine as it is now: the
     // ending of every code, without a code.
@@ -108,8 +112,8 @@ class clsKeys {
     bool ImportListing(std::string_view strText, std::string& strError);
     bool ImportListingFile(const std::string& strFile, std::string& strError);
     // Panel menu items 0 (Reset) and 1 (Load in RUN mode, Save in PRGM mode). Every item
-    // ends by refreshing the status, the display and the side windows through ExecuteKey
-    // with the empty text; for the items the window carries out itself (Options, About),
+    // ends by refreshing the status, the display and the side windows through the empty
+    // code (Refresh); for the items the window carries out itself (Options, About),
     // it calls this afterwards for that ending.
     void MenuCommand(int16_t intItem);
     // The Load and Save commands on a file already chosen, and the write of W/DATA. Load
@@ -164,7 +168,7 @@ class clsKeys {
     void setting(const std::string& strKey, const std::string& strValue);
 
     // ---- State, for the panel, the command-line program and tests ---------------------
-    clsOrvane& engine() { return machine; }
+    clsOrvane& engine() { return objEngine; }
     const std::string& text() const { return strDisplay; }
     const std::string& keys() const { return strKeys; }
     bool processing() const { return blnProcessing; }
@@ -193,8 +197,8 @@ class clsKeys {
     // the command-line program with --tape. Off, the runner pays one test per step.
     bool taping() const { return blnTaping; }
     void taping(bool value) { blnTaping = value; }
-    clsTape& tape() { return paper; }
-    const clsTape& tape() const { return paper; }
+    clsTape& tape() { return objTape; }
+    const clsTape& tape() const { return objTape; }
     // Each run stops after this many steps, as if a key had stopped it (0: no limit);
     // `limited` tells whether a run has been stopped so.
     void stepLimit(int64_t intSteps) { intStepLimit = intSteps; }
@@ -211,10 +215,30 @@ class clsKeys {
     // The text matched against the instruction set: a code carried out or recorded, a prefix
     // left waiting, or its first key dropped and the rest tried.
     // ExecuteKey with the code's entry when it is known already (a decoded step), and
-    // without showing the code's result when `blnQuietStep` is set.
-    std::string Execute(std::string& strText, const Instruction* entry);
+    // without showing the code's result when `blnQuietStep` is set. `strText` is the text
+    // carried out, changed in place: the pending keys, a step of a run or a code given apart.
+    void Execute(std::string& strText, const Instruction* entry);
     void Dispatch(std::string& strText, const Instruction* entry);
     void Perform(const Instruction& entry, std::string& strText);
+    // The dispatcher's table (dispatcher.cpp): a row for each kind of code, in the order of
+    // Action.
+    enum class Records : uint8_t {
+        Always,  // in PRGM mode, before the handler runs
+        ByHand,  // in PRGM mode, when keyed by hand
+        Never,
+    };
+    enum class Pending : uint8_t {
+        Dropped,  // the text is emptied once the code has run
+        Kept,     // the text stays as the handler leaves it
+    };
+    struct Performer {
+        Action act;
+        Records records;
+        Pending pending;
+        void (*handler)(clsKeys& keys, const Instruction& entry, std::string& strText);
+    };
+    using PerformTable = std::array<Performer, ActionCount>;
+    static const PerformTable Performers;
     void Record(const Instruction& entry);
     void Flag3Rule();
     void GotoStep(std::string& strText);
@@ -269,8 +293,8 @@ class clsKeys {
     // Program control, editing and switches (control.cpp).
     void UserKey(const Instruction& entry, std::string& strText);
     void JumpCode(const Instruction& entry);
-    void ReturnCode(const Instruction& entry);
-    void RunStop(const Instruction& entry);
+    void ReturnCode();
+    void RunStop();
     void SingleStep();
     void BackStep();
     void HoldWhileKeyDown();
@@ -285,8 +309,8 @@ class clsKeys {
     void ShowX();
     void ShowStack();
     void Space();
-    void WriteDataCode(const Instruction& entry);
-    void MergeCode(const Instruction& entry);
+    void WriteDataCode();
+    void MergeCode();
     void PauseSlices(bool blnTimedDisplay = false);
     bool Showing() const;
     void CountDown(int16_t intTime, int16_t intBound);
@@ -308,7 +332,7 @@ class clsKeys {
     // The card's captions as Program keys: Labels always, Functions when there are any.
     clsOrvane::FileKeys CaptionKeys() const;
 
-    clsOrvane& machine;
+    clsOrvane& objEngine;
     clsHost& host;
 
     // The window's keystroke fields.
@@ -360,7 +384,7 @@ class clsKeys {
     bool blnTrace = false;
     bool blnTaping = false;
     bool blnByHand = true;
-    clsTape paper;
+    clsTape objTape;
     int64_t intStepLimit = 0;
     bool blnLimited = false;
 

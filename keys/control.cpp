@@ -20,46 +20,41 @@ const std::string& DefaultFunction(const std::string& strKey) {
 
 void clsKeys::UserKey(const Instruction& entry, std::string& strText) {
     const bool blnFunction = entry.act == Action::UserFunction;
-    if (!blnFunction && machine.run() && machine.used() == 0) {
+    if (!blnFunction && objEngine.run() && objEngine.used() == 0) {
         strText = DefaultFunction(entry.strKey);
-    } else if (machine.run() || !blnManual) {
+    } else if (objEngine.run() || !blnManual) {
         strText = (blnFunction ? "32 22 " : "31 22 ") + entry.strKey;
     } else {
         // Pressing A while programming records a label.
         strText = (blnFunction ? "32 25 " : "31 25 ") + entry.strKey;
     }
-    strText = ExecuteKey(strText);
+    Execute(strText, nullptr);
 }
 
 void clsKeys::JumpCode(const Instruction& entry) {
+    if (!objEngine.run() && blnManual) return;  // recorded
     const int16_t intTarget = JumpTarget(entry);
-    if (!machine.run() && blnManual) {
-        Record(entry);
+    if (entry.jump == JumpKind::Goto) {
+        objEngine.gto(intTarget);
         return;
     }
-    if (entry.intArg == 0) {
-        machine.gto(intTarget);
-        return;
-    }
-    machine.gsb(intTarget);
+    objEngine.gsb(intTarget);
     // A GSB keyed by hand, or during a program's pause, runs the subroutine; met as a step,
     // it only moves the counter and the run that is going on carries on.
-    if ((blnManual || blnPaused) && machine.run()) RunProgram();
+    if ((blnManual || blnPaused) && objEngine.run()) RunProgram();
 }
 
-void clsKeys::ReturnCode(const Instruction& entry) {
-    Record(entry);
-    if (!machine.run()) return;
-    machine.rtn();
-    if (blnManual) machine.counter(0);
+void clsKeys::ReturnCode() {
+    if (!objEngine.run()) return;
+    objEngine.rtn();
+    if (blnManual) objEngine.counter(0);
 }
 
-void clsKeys::RunStop(const Instruction& entry) {
-    Record(entry);
-    machine.brk();
-    if (machine.busy()) {
-        machine.busy(false);  // the runner stops after this step
-    } else if (machine.run()) {
+void clsKeys::RunStop() {
+    objEngine.brk();
+    if (objEngine.busy()) {
+        objEngine.busy(false);  // the runner stops after this step
+    } else if (objEngine.run()) {
         RunProgram();
     }
 }
@@ -72,39 +67,39 @@ void clsKeys::HoldWhileKeyDown() {
 }
 
 void clsKeys::SingleStep() {
-    if (!machine.run()) {
-        machine.inc();
+    if (!objEngine.run()) {
+        objEngine.inc();
         EmptyStepAsStop();
-        Show(machine.current());
+        Show(objEngine.current());
         return;
     }
     // The step's line shows while the key is held; the step runs when it is released.
     blnManual = false;
-    if (machine.counter() == 0) machine.inc();
+    if (objEngine.counter() == 0) objEngine.inc();
     EmptyStepAsStop();
-    Show(machine.current());
+    Show(objEngine.current());
     HoldWhileKeyDown();
     // Switched to PRGM or off meanwhile: the step is neither run nor recorded.
-    if (machine.run() && !blnHalted) {
-        machine.busy(true);
+    if (objEngine.run() && !blnHalted) {
+        objEngine.busy(true);
         const bool blnWasByHand = blnByHand;
         blnByHand = false;
         RunStep();
         blnByHand = blnWasByHand;
         if (blnTaping) TapeFlush();
-        machine.busy(false);
-        machine.inc();
+        objEngine.busy(false);
+        objEngine.inc();
         // The step's own refresh came before the counter moved on.
-        if (!blnHalted) host.refreshWindows(machine);
+        if (!blnHalted) host.refreshWindows(objEngine);
     }
     blnManual = true;
 }
 
 void clsKeys::BackStep() {
-    machine.dec();
+    objEngine.dec();
     EmptyStepAsStop();
-    Show(machine.current());
-    if (machine.run()) {
+    Show(objEngine.current());
+    if (objEngine.run()) {
         // In RUN mode the line shows while the key is held, then X comes back (or the line
         // stays, when switched to PRGM meanwhile).
         HoldWhileKeyDown();
@@ -113,33 +108,33 @@ void clsKeys::BackStep() {
 }
 
 void clsKeys::SwitchOff() {
-    if (machine.off()) return;
+    if (objEngine.off()) return;
     blnHalted = true;  // ends every wait, display and run loop
-    if (!machine.continuous()) {
-        machine.reset();
+    if (!objEngine.continuous()) {
+        objEngine.reset();
         ClearLabelStrip();
-        ConfigureDisplay(machine);
+        ConfigureDisplay(objEngine);
     }
-    machine.off(true);
-    Show(machine.output());
+    objEngine.off(true);
+    Show(objEngine.output());
 }
 
 void clsKeys::SwitchOn() {
-    if (!machine.off()) return;
+    if (!objEngine.off()) return;
     blnHalted = false;
-    machine.off(false);
+    objEngine.off(false);
 }
 
 void clsKeys::SwitchPrgm() {
-    machine.run(false);
-    if (machine.off()) return;
+    objEngine.run(false);
+    if (objEngine.off()) return;
     Show(StepLine());
 }
 
 std::string clsKeys::StepLine() const {
-    std::string strLine = machine.current();
+    std::string strLine = objEngine.current();
     // An empty step is shown as the R/S it acts as.
-    if (machine.step().empty() && machine.counter() != 0 && strLine.size() >= 3) {
+    if (objEngine.step().empty() && objEngine.counter() != 0 && strLine.size() >= 3) {
         strLine.replace(strLine.size() - 3, 3, "84 ");
     }
     return strLine;

@@ -53,31 +53,31 @@ void clsKeys::DirectKey(PcAction act) {
     switch (act) {
         case PcAction::Copy:
             // X as a plain decimal number, without digit grouping.
-            host.copyText(machine.stack(0, "General Number"));
+            host.copyText(objEngine.stack(0, "General Number"));
             break;
         case PcAction::Backspace:
-            if (!machine.busy()) {
-                machine.backspace();
-                Show(machine.output());
+            if (!objEngine.busy()) {
+                objEngine.backspace();
+                Show(objEngine.output());
             }
             break;
         case PcAction::StepUp:
-            if (!machine.run()) {
-                machine.inc();
+            if (!objEngine.run()) {
+                objEngine.inc();
                 EmptyStepAsStop();
-                Show(machine.output());
+                Show(objEngine.output());
             }
             break;
         case PcAction::StepDown:
-            if (!machine.run()) {
+            if (!objEngine.run()) {
                 // From step 000 to the last step of program memory.
-                if (machine.counter() != 0) {
-                    machine.dec();
+                if (objEngine.counter() != 0) {
+                    objEngine.dec();
                 } else {
-                    machine.counter(machine.allocated());
+                    objEngine.counter(objEngine.allocated());
                 }
                 EmptyStepAsStop();
-                Show(machine.output());
+                Show(objEngine.output());
             }
             break;
         case PcAction::Paste:
@@ -93,9 +93,9 @@ void clsKeys::DirectKey(PcAction act) {
             host.panelMenu();
             break;
         case PcAction::Insert:
-            if (!machine.run()) {
-                machine.insert(!machine.insert());
-                Show(machine.output());
+            if (!objEngine.run()) {
+                objEngine.insert(!objEngine.insert());
+                Show(objEngine.output());
                 host.showStatus(1, ModeStatus());
             }
             break;
@@ -108,12 +108,12 @@ void clsKeys::SwitchKey(int16_t intKey, const PcKeyBinding& binding) {
     // A held switch key slides its switch once, not at every repeat of its key-down.
     if (intKey == intSwitchKey) return;
     // Off, only the switches work; while the window closes not even they.
-    if (blnHalted && !machine.off()) return;
+    if (blnHalted && !objEngine.off()) return;
     intSwitchKey = intKey;
     const std::string strCodes = binding.strCode;  // the two sides, "91 92 " or "93 94 "
     const bool blnPower = strCodes == "91 92 ";
     // To the other side: ON goes OFF, OFF goes ON; RUN goes to PRGM, PRGM to RUN.
-    const bool blnToFirst = !SwitchAt(machine, blnPower ? 91 : 93);
+    const bool blnToFirst = !SwitchAt(objEngine, blnPower ? 91 : 93);
     const int16_t intPosition = ControlOfCode(strCodes.substr(blnToFirst ? 0 : 3, 3));
     SwitchUp(intPosition, 1);
 }

@@ -51,16 +51,23 @@ class Builder {
         entry.operation = operation;
         Add(strCode, entry);
     }
-    void Act(const std::string& strCode, Action act, int16_t intArg = 0) {
+    void Act(const std::string& strCode, Action act) {
         Instruction entry;
         entry.act = act;
-        entry.intArg = intArg;
+        Add(strCode, entry);
+    }
+    // A code that carries a number, in the field that names what the number is.
+    void Numbered(const std::string& strCode, Action act, int16_t Instruction::*number,
+                  int16_t intValue) {
+        Instruction entry;
+        entry.act = act;
+        entry.*number = intValue;
         Add(strCode, entry);
     }
     void Reg(const std::string& strCode, RegisterOp regop, int16_t intRegister) {
         Instruction entry;
         entry.act = Action::Register;
-        entry.intArg = intRegister;
+        entry.intRegister = intRegister;
         entry.regop = regop;
         Add(strCode, entry);
     }
@@ -73,10 +80,10 @@ class Builder {
         entry.strStored = strStored;
         Add(strCode, entry);
     }
-    void Jump(const std::string& strCode, int16_t intKind, const std::string& strTarget) {
+    void Jump(const std::string& strCode, JumpKind jump, const std::string& strTarget) {
         Instruction entry;
         entry.act = Action::Jump;
-        entry.intArg = intKind;
+        entry.jump = jump;
         entry.strTarget = strTarget;
         Add(strCode, entry);
     }
@@ -93,7 +100,7 @@ class Builder {
 
 void AddNumbers(Builder& b) {
     for (int d = 0; d <= 9; ++d)
-        b.Act(StrGroup(d), Action::Digit, static_cast<int16_t>(d));
+        b.Numbered(StrGroup(d), Action::Digit, &Instruction::intDigit, static_cast<int16_t>(d));
     b.Act("83 ", Action::Point);
     b.Act("43 ", Action::Exponent);
     b.Op("42 ", &clsOrvane::chs);
@@ -122,9 +129,9 @@ void AddArithmetic(Builder& b) {
     b.Op("31 83 ", &clsOrvane::int_);
     b.Op("32 83 ", &clsOrvane::frac);
     b.Act("31 24 ", Action::Round);
-    b.Act("35 41 ", Action::Angle, 1);
-    b.Act("35 42 ", Action::Angle, 0);
-    b.Act("35 43 ", Action::Angle, 2);
+    b.Numbered("35 41 ", Action::Angle, &Instruction::intAngleMode, 1);
+    b.Numbered("35 42 ", Action::Angle, &Instruction::intAngleMode, 0);
+    b.Numbered("35 43 ", Action::Angle, &Instruction::intAngleMode, 2);
 }
 
 void AddFunctions(Builder& b) {
@@ -189,16 +196,16 @@ void AddFlagsAndFormats(Builder& b) {
     for (const auto& [strPrefix, act] : flagForms) {
         b.Prefix(strPrefix);
         for (int16_t intFlag = 0; intFlag <= 3; ++intFlag) {
-            b.Act(strPrefix + StrGroup(intFlag), act, intFlag);
+            b.Numbered(strPrefix + StrGroup(intFlag), act, &Instruction::intFlag, intFlag);
         }
     }
     b.Prefix("23 ");
     for (int16_t d = 0; d <= 9; ++d)
-        b.Act("23 " + StrGroup(d), Action::Precision, d);
+        b.Numbered("23 " + StrGroup(d), Action::Precision, &Instruction::intDecimals, d);
     b.Act("23 24 ", Action::PrecisionIndirect);
-    b.Act("31 23 ", Action::Format, 0);
-    b.Act("32 23 ", Action::Format, 1);
-    b.Act("35 23 ", Action::Format, 2);
+    b.Numbered("31 23 ", Action::Format, &Instruction::intFormat, 0);
+    b.Numbered("32 23 ", Action::Format, &Instruction::intFormat, 1);
+    b.Numbered("35 23 ", Action::Format, &Instruction::intFormat, 2);
     b.Act("31 42 ", Action::ExchangeBlocks);
     b.Act("31 43 ", Action::ClearRegisters);
 }
@@ -216,17 +223,17 @@ void AddProgramControl(Builder& b) {
     for (int intGroup : labels) {
         const std::string strLabel = "31 25 " + StrGroup(intGroup);
         b.Op(strLabel, &clsOrvane::lbl);
-        b.Jump("22 " + StrGroup(intGroup), 0, strLabel);
-        b.Jump("31 22 " + StrGroup(intGroup), 1, strLabel);
+        b.Jump("22 " + StrGroup(intGroup), JumpKind::Goto, strLabel);
+        b.Jump("31 22 " + StrGroup(intGroup), JumpKind::Call, strLabel);
     }
     for (int intKey = 11; intKey <= 15; ++intKey) {
         const std::string strLabel = "32 25 " + StrGroup(intKey);
         b.Op(strLabel, &clsOrvane::lbl);
-        b.Jump("22 31 " + StrGroup(intKey), 0, strLabel);
-        b.Jump("32 22 " + StrGroup(intKey), 1, strLabel);
+        b.Jump("22 31 " + StrGroup(intKey), JumpKind::Goto, strLabel);
+        b.Jump("32 22 " + StrGroup(intKey), JumpKind::Call, strLabel);
     }
-    b.Jump("22 24 ", 0, {});
-    b.Jump("31 22 24 ", 1, {});
+    b.Jump("22 24 ", JumpKind::Goto, {});
+    b.Jump("31 22 24 ", JumpKind::Call, {});
 
     b.Op("31 51 ", &clsOrvane::Xeq0);
     b.Op("31 61 ", &clsOrvane::Xne0);

@@ -8,6 +8,7 @@
 // row-column one: "31 07 " and "31 52 " are both LN and both record "31 52 ".
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -21,26 +22,26 @@ class clsOrvane;
 
 // How a code acts. Most are one engine call; the rest have their own routine in clsKeys.
 enum class Action : uint8_t {
-    Prefix,     // waits for more keys
-    Operation,  // `ins`, then one engine operation without arguments
-    Digit,      // the flag-3 rule, `ins`, `read` of the digit intArg
-    Point,      // the flag-3 rule, `ins`, `read` of the decimal separator
-    Exponent,   // the flag-3 rule, `ins`, `eex`
-    Round,      // `ins`, `round` 0
-    Angle,      // `ins`, `mode` intArg
-    Register,   // `ins`, register operation on register intArg
-    Indirect,   // `ins`, register operation on the register that I addresses
-    SetFlag,
-    ClearFlag,
-    TestFlag,
-    Precision,          // DSP intArg
+    Prefix,             // waits for more keys
+    Operation,          // `ins`, then one engine operation without arguments
+    Digit,              // the flag-3 rule, `ins`, `read` of the digit intDigit
+    Point,              // the flag-3 rule, `ins`, `read` of the decimal separator
+    Exponent,           // the flag-3 rule, `ins`, `eex`
+    Round,              // `ins`, `round` 0
+    Angle,              // `ins`, `mode` intAngleMode
+    Register,           // `ins`, register operation on register intRegister
+    Indirect,           // `ins`, register operation on the register that I addresses
+    SetFlag,            // SF intFlag
+    ClearFlag,          // CF intFlag
+    TestFlag,           // F? intFlag
+    Precision,          // DSP intDecimals
     PrecisionIndirect,  // DSP (i)
-    Format,             // FIX, SCI, ENG: `display` intArg
+    Format,             // FIX, SCI, ENG: `display` intFormat
     ExchangeBlocks,     // P<>S
     ClearRegisters,     // CL REG
     UserKey,            // A to E
     UserFunction,       // f a to f e
-    Jump,               // GTO (intArg 0) or GSB (intArg 1) to strTarget, or through I
+    Jump,               // GTO or GSB (jump) to strTarget, or through I
     Return,
     RunStop,
     SingleStep,
@@ -60,6 +61,9 @@ enum class Action : uint8_t {
     Merge,
 };
 
+// The number of kinds of code: tables indexed by Action have this many rows.
+inline constexpr std::size_t ActionCount = static_cast<std::size_t>(Action::Merge) + 1;
+
 // The register operations that a register or (i) code can name.
 enum class RegisterOp : uint8_t {
     Store,
@@ -73,11 +77,21 @@ enum class RegisterOp : uint8_t {
     Decrement,  // DSZ
 };
 
+// What a jump does: GTO goes to the label, GSB calls it.
+enum class JumpKind : uint8_t { Goto, Call };
+
 using Operation = int16_t (clsOrvane::*)();
 
 struct Instruction {
     Action act = Action::Prefix;
-    int16_t intArg = 0;
+    // The number a code carries; each kind of code that has one has its own field.
+    int16_t intDigit = 0;      // Digit: the digit keyed, 0 to 9
+    int16_t intAngleMode = 0;  // Angle: the engine's angle mode, 0 RAD, 1 DEG, 2 GRD
+    int16_t intRegister = 0;   // Register: the register it addresses
+    int16_t intFlag = 0;       // SetFlag, ClearFlag, TestFlag: the flag, 0 to 3
+    int16_t intDecimals = 0;   // Precision: the decimals of DSP n
+    int16_t intFormat = 0;     // Format: the engine's display format, 0 FIX, 1 SCI, 2 ENG
+    JumpKind jump = JumpKind::Goto;
     RegisterOp regop = RegisterOp::Store;
     // Indirect forms: the range check uses the register number itself (STO + x / (i), ISZ
     // (i), DSZ (i)) rather than I rounded to an integer.

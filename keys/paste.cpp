@@ -7,10 +7,10 @@
 namespace orvane {
 
 bool clsKeys::Paste() {
-    if (blnHalted || machine.off()) return false;
-    if (machine.busy() || blnProcessing)
+    if (blnHalted || objEngine.off()) return false;
+    if (objEngine.busy() || blnProcessing)
         return PasteRefused("A paste waits until the program stops.");
-    if (!machine.run()) return PasteRefused("Numbers are pasted in RUN mode.");
+    if (!objEngine.run()) return PasteRefused("Numbers are pasted in RUN mode.");
     const PastedNumber number = PastedKeys(host.clipboardText(), DecimalSeparator());
     if (!number.strError.empty()) return PasteRefused(number.strError);
     const UndoStep step(*this);
@@ -18,18 +18,16 @@ bool clsKeys::Paste() {
     // A pending prefix is dropped, and a number being keyed ends, as if an operation had
     // ended it: the pasted number goes above it.
     strKeys.clear();
-    if (machine.numberEntry()) machine.cl_prefix();
-    for (const std::string& strCode : number.codes) {
-        std::string strKey = strCode;
-        ExecuteKey(strKey);
-    }
+    if (objEngine.numberEntry()) objEngine.cl_prefix();
+    for (const std::string& strCode : number.codes)
+        ExecuteCode(strCode);
     // The display holds fewer digits than the number has: nothing is pasted.
-    if (machine.stackValue(0) != NumberFromText(number.strNumber) || machine.error() != 0) {
+    if (objEngine.stackValue(0) != NumberFromText(number.strNumber) || objEngine.error() != 0) {
         PutSnapshot(unchanged);
         return PasteRefused("The clipboard's number has more digits than the display holds.");
     }
     // Ended, as a number keyed before an operation: the next digit starts a new number.
-    machine.cl_prefix();
+    objEngine.cl_prefix();
     Refresh();
     return true;
 }

@@ -23,7 +23,7 @@ void clsKeys::ButtonDown(int16_t intCode, int16_t intButton, int16_t intShift) {
     strKeys += StrGroup(intCode);
     // Presses are refused, never queued: while a key is held, and while a program runs or a
     // code is carried out, except during a pause. The code stays at the end of the text.
-    if (blnKeyHeld || ((machine.busy() || blnProcessing) && !blnPaused)) return;
+    if (blnKeyHeld || ((objEngine.busy() || blnProcessing) && !blnPaused)) return;
     blnKeyHeld = true;
     // Alt, Ctrl or Shift with a click acts as h, g or f followed by the key.
     const char* strPrefix = intShift == 4   ? "35 "
@@ -36,7 +36,7 @@ void clsKeys::ButtonDown(int16_t intCode, int16_t intButton, int16_t intShift) {
     blnByHand = true;
     {
         const UndoStep step(*this);
-        strKeys = ExecuteKey(strKeys);
+        ExecuteKey();
     }
     blnByHand = blnWasByHand;
     host.yield();
@@ -48,7 +48,7 @@ void clsKeys::ButtonUp(int16_t /*intCode*/, int16_t intButton) {
         return;
     }
     // Releasing any key stops a running program or a timed display, but not a pause.
-    if (!blnPaused) machine.busy(false);
+    if (!blnPaused) objEngine.busy(false);
     blnKeyHeld = false;
     host.yield();
 }
@@ -101,7 +101,7 @@ void clsKeys::SwitchUp(int16_t intCode, int16_t intButton) {
     strKeys = StrGroup(intCode);
     blnProcessing = false;
     const UndoStep step(*this);  // OFF without continuous memory clears it
-    strKeys = ExecuteKey(strKeys);
+    ExecuteKey();
 }
 
 }  // namespace orvane

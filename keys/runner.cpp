@@ -26,18 +26,18 @@ void clsKeys::speed(Speed value) {
 
 void clsKeys::RunProgram() {
     // A run starts when no error is pending and nothing else runs, or from within a pause.
-    if (machine.error() == 0 && (!machine.busy() || blnPaused)) RunSteps();
+    if (objEngine.error() == 0 && (!objEngine.busy() || blnPaused)) RunSteps();
     EndRun();
 }
 
 void clsKeys::RunSteps() {
     blnManual = false;
-    if (machine.counter() == 0) machine.inc();  // a run from step 000 starts at step 1
+    if (objEngine.counter() == 0) objEngine.inc();  // a run from step 000 starts at step 1
     EmptyStepAsStop();
-    Show(machine.current());
+    Show(objEngine.current());
     // The program starts when the key that started it is released.
     HoldWhileKeyDown();
-    machine.busy(true);
+    objEngine.busy(true);
     // The steps of the run are no keys by hand, also when a key by hand started it.
     const bool blnWasByHand = blnByHand;
     blnByHand = false;
@@ -50,8 +50,8 @@ void clsKeys::RunSteps() {
         EmptyStepAsStop();  // here, not in RunStep: SST runs the step it finds after the hold
         RunStep();
         if (--intLeft == 0 && LimitStop()) blnLimit = true;
-        if (intStepDelay > 0 && machine.busy() && !blnHalted) ShowRunning(intFrame);
-        if (machine.counter() != 0) machine.inc();
+        if (intStepDelay > 0 && objEngine.busy() && !blnHalted) ShowRunning(intFrame);
+        if (objEngine.counter() != 0) objEngine.inc();
     }
     blnQuietRun = blnWasQuiet;
     if (blnTaping) TapeEnd(blnLimit);
@@ -62,17 +62,17 @@ void clsKeys::RunSteps() {
 bool clsKeys::Running() const {
     // A switch to PRGM stops the run before the next step: a running program must never
     // record its own steps.
-    return machine.run() && machine.counter() != 0 && machine.error() == 0 && machine.busy() &&
-           !blnHalted;
+    return objEngine.run() && objEngine.counter() != 0 && objEngine.error() == 0 &&
+           objEngine.busy() && !blnHalted;
 }
 
 void clsKeys::RunStep() {
     const Instruction* entry = DecodedStep();
-    std::string strStep = machine.step();
+    std::string strStep = objEngine.step();
     // Execute completes the step's line with X once the code has been carried out.
-    if (blnTaping) paper.Step(machine.counter(), strStep);
+    if (blnTaping) objTape.Step(objEngine.counter(), strStep);
     blnQuietStep = blnQuietRun;
-    const int16_t intWasSlot = std::exchange(intRunSlot, entry ? machine.counter() : -1);
+    const int16_t intWasSlot = std::exchange(intRunSlot, entry ? objEngine.counter() : -1);
     Execute(strStep, entry);  // a step holding only a prefix does nothing
     intRunSlot = intWasSlot;
     ++intStepsRun;
@@ -80,44 +80,44 @@ void clsKeys::RunStep() {
 
 const Instruction* clsKeys::DecodedStep() {
     // Looked up once after every change of program memory, not at every run of a step.
-    if (intDecodedStamp != machine.programStamp()) {
+    if (intDecodedStamp != objEngine.programStamp()) {
         decodedSteps.clear();
-        for (int16_t intSlot = 0; intSlot <= machine.steps() + 1; ++intSlot)
-            decodedSteps.push_back({FindInstruction(machine.programStep(intSlot))});
-        intDecodedStamp = machine.programStamp();
+        for (int16_t intSlot = 0; intSlot <= objEngine.steps() + 1; ++intSlot)
+            decodedSteps.push_back({FindInstruction(objEngine.programStep(intSlot))});
+        intDecodedStamp = objEngine.programStamp();
     }
-    const int16_t intCounter = machine.counter();
+    const int16_t intCounter = objEngine.counter();
     if (intCounter < 0 || intCounter >= static_cast<int>(decodedSteps.size())) return nullptr;
     return decodedSteps[intCounter].entry;
 }
 
 int16_t clsKeys::JumpTarget(const Instruction& entry) {
-    if (entry.strTarget.empty()) return machine.indirectTarget();
+    if (entry.strTarget.empty()) return objEngine.indirectTarget();
     // A label is searched from the jump's own step, so for a step of program memory the
     // answer holds until the memory changes.
-    const int16_t intSlot = machine.counter();
-    if (intSlot != intRunSlot || intDecodedStamp != machine.programStamp() ||
+    const int16_t intSlot = objEngine.counter();
+    if (intSlot != intRunSlot || intDecodedStamp != objEngine.programStamp() ||
         decodedSteps[intSlot].entry != &entry) {
-        return machine.search(entry.strTarget);
+        return objEngine.search(entry.strTarget);
     }
     int16_t& intTarget = decodedSteps[intSlot].intTarget;
-    if (intTarget < 0) intTarget = machine.search(entry.strTarget);
+    if (intTarget < 0) intTarget = objEngine.search(entry.strTarget);
     return intTarget;
 }
 
 bool clsKeys::LimitStop() {
     // A run that has stopped or failed on this step anyway is not one the limit stopped.
-    if (!machine.busy() || machine.error() != 0 || blnHalted) return false;
+    if (!objEngine.busy() || objEngine.error() != 0 || blnHalted) return false;
     // As a key would: the run, which would go on, stops after this step.
     blnLimited = true;
-    machine.busy(false);
+    objEngine.busy(false);
     return true;
 }
 
 void clsKeys::ShowRunning(int16_t& intFrame) {
     switch (intFrame) {
         case 4:
-            Show(machine.current().substr(0, 3));
+            Show(objEngine.current().substr(0, 3));
             break;
         case 3:
             Show("- - - - - -");
@@ -126,7 +126,7 @@ void clsKeys::ShowRunning(int16_t& intFrame) {
             Show(" - - - - - ");
             break;
         default:
-            Show(machine.output());
+            Show(objEngine.output());
             intFrame = 4;
             break;
     }
@@ -142,11 +142,11 @@ void clsKeys::EndRun() {
     // X, or the whole error text when the run ended on an error; nothing once switched off.
     // The status cells too, when the last steps of a run at full speed did not show them.
     if (!blnHalted && std::exchange(blnUnshown, false)) ShowStatus();
-    if (!blnHalted) Show(machine.output());
-    machine.busy(false);
+    if (!blnHalted) Show(objEngine.output());
+    objEngine.busy(false);
     // The last step's own refresh came before the counter moved on; the side windows follow
     // the counter to where the run stopped.
-    if (!blnHalted) host.refreshWindows(machine);
+    if (!blnHalted) host.refreshWindows(objEngine);
     host.yield();
 }
 

@@ -14,101 +14,97 @@ void clsKeys::CallRegister(RegisterOp regop, int16_t intRegister) {
     const double dblRegister = intRegister;
     switch (regop) {
         case RegisterOp::Store:
-            machine.sto(intRegister);
+            objEngine.sto(intRegister);
             break;
         case RegisterOp::Recall:
-            machine.rcl(intRegister);
+            objEngine.rcl(intRegister);
             break;
         case RegisterOp::Add:
-            machine.add(dblRegister);
+            objEngine.add(dblRegister);
             break;
         case RegisterOp::Subtract:
-            machine.subtract(dblRegister);
+            objEngine.subtract(dblRegister);
             break;
         case RegisterOp::Multiply:
-            machine.multiply(dblRegister);
+            objEngine.multiply(dblRegister);
             break;
         case RegisterOp::Divide:
-            machine.divide(dblRegister);
+            objEngine.divide(dblRegister);
             break;
         case RegisterOp::Exchange:
-            machine.swap(dblRegister);
+            objEngine.swap(dblRegister);
             break;
         case RegisterOp::Increment:
-            machine.isz(intRegister);
+            objEngine.isz(intRegister);
             break;
         case RegisterOp::Decrement:
-            machine.dsz(intRegister);
+            objEngine.dsz(intRegister);
             break;
     }
 }
 
 void clsKeys::RegisterCode(const Instruction& entry) {
-    Record(entry);
-    CallRegister(entry.regop, entry.intArg);
+    CallRegister(entry.regop, entry.intRegister);
 }
 
 void clsKeys::IndirectCode(const Instruction& entry) {
-    Record(entry);
-    if (!machine.run()) return;
+    if (!objEngine.run()) return;
     // The two check values differ only when |I| lies just below the number of registers.
-    const IndirectAddress address = machine.indirect();
+    const IndirectAddress address = objEngine.indirect();
     const double dblCheck = entry.blnNumberCheck ? address.numberCheck : address.roundedCheck;
-    if (!(machine.registers() > dblCheck)) {
-        machine.error(errRegister);
+    if (!(objEngine.registers() > dblCheck)) {
+        objEngine.error(errRegister);
         return;
     }
     CallRegister(entry.regop, address.number);
 }
 
 void clsKeys::FlagCode(const Instruction& entry) {
-    Record(entry);
-    if (!machine.run()) return;
-    const int16_t intFlag = entry.intArg;
+    if (!objEngine.run()) return;
+    const int16_t intFlag = entry.intFlag;
     switch (entry.act) {
         case Action::SetFlag:
-            machine.flag(intFlag, true);
+            objEngine.flag(intFlag, true);
             break;
         case Action::ClearFlag:
-            machine.flag(intFlag, false);
+            objEngine.flag(intFlag, false);
             break;
         default:
             // Testing flag 2 or 3 clears it; flags 0 and 1 stay as they are.
-            machine.test(intFlag);
-            if (intFlag > 1) machine.flag(intFlag, false);
+            objEngine.test(intFlag);
+            if (intFlag > 1) objEngine.flag(intFlag, false);
             break;
     }
 }
 
 void clsKeys::PrecisionCode(const Instruction& entry) {
-    Record(entry);
-    if (!machine.run()) return;
+    if (!objEngine.run()) return;
     if (entry.act == Action::Format) {
-        machine.display(entry.intArg);
+        objEngine.display(entry.intFormat);
         return;
     }
     if (entry.act == Action::Precision) {
-        machine.precision(entry.intArg);
+        objEngine.precision(entry.intDecimals);
     } else {
         // DSP (i) reads I as an (i) register number does, before its integer part is taken.
-        const double dblMagnitude = std::fabs(RoundSig(machine.registerValue(RegisterI), 10));
+        const double dblMagnitude = std::fabs(RoundSig(objEngine.registerValue(RegisterI), 10));
         if (dblMagnitude < 10) {
-            machine.precision(static_cast<int16_t>(dblMagnitude));
+            objEngine.precision(static_cast<int16_t>(dblMagnitude));
         } else {
-            machine.error(errRegister);
+            objEngine.error(errRegister);
         }
     }
     // Setting the format to itself keeps it and ends number entry.
-    machine.display(machine.display());
+    objEngine.display(objEngine.display());
 }
 
 void clsKeys::ExchangeBlocks() {
     // Each primary register trades its value with its secondary one by way of X, which ends
     // as it was.
     for (int16_t n = 0; n <= 9; ++n) {
-        machine.swap(static_cast<double>(n));
-        machine.swap(static_cast<double>(n + 10));
-        machine.swap(static_cast<double>(n));
+        objEngine.swap(static_cast<double>(n));
+        objEngine.swap(static_cast<double>(n + 10));
+        objEngine.swap(static_cast<double>(n));
     }
 }
 
@@ -116,9 +112,9 @@ void clsKeys::ClearRegisters() {
     // Registers 0 to 9 and A to E and I become 0; the secondary registers and the statistics
     // sums in 10 to 19 keep their values.
     auto clear = [this](int16_t n) {
-        machine.swap(static_cast<double>(n));
-        machine.cl_x();
-        machine.swap(static_cast<double>(n));
+        objEngine.swap(static_cast<double>(n));
+        objEngine.cl_x();
+        objEngine.swap(static_cast<double>(n));
     };
     for (int16_t n = 0; n <= 9; ++n)
         clear(n);

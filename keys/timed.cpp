@@ -36,7 +36,7 @@ void clsKeys::PauseSlices(bool blnTimedDisplay) {
 bool clsKeys::Showing() const {
     // A release clears `busy`, a switch to PRGM leaves RUN mode, OFF and the window's closing
     // set `blnHalted`: each ends REG, -x- and STK at the next slice.
-    return machine.busy() && machine.run() && !blnHalted;
+    return objEngine.busy() && objEngine.run() && !blnHalted;
 }
 
 void clsKeys::CountDown(int16_t intTime, int16_t intBound) {
@@ -50,7 +50,7 @@ void clsKeys::CountDown(int16_t intTime, int16_t intBound) {
 void clsKeys::EndDisplay() {
     // Keyed by hand, a display that ends by itself leaves nothing running, so the next key
     // must not be refused; as a program step, `busy` stays set for the run to go on.
-    if (blnManual) machine.busy(false);
+    if (blnManual) objEngine.busy(false);
     ShowAgain();
 }
 
@@ -58,15 +58,15 @@ void clsKeys::ShowAgain() {
     // However the display ended (by itself, a release, a switch), it shows X again, or the
     // step line once switched to PRGM; nothing when off. The end-of-code refresh cannot be
     // left to do it: it is skipped when a switch was carried out meanwhile.
-    if (blnHalted || machine.off()) return;
-    Show(machine.run() ? machine.output() : StepLine());
+    if (blnHalted || objEngine.off()) return;
+    Show(objEngine.run() ? objEngine.output() : StepLine());
 }
 
 void clsKeys::Pause() {
-    if (!machine.run()) return;
+    if (!objEngine.run()) return;
     blnPaused = true;
     if (!blnHalted) {
-        Show(machine.output());
+        Show(objEngine.output());
         intCountdown = PauseLength();
         PauseSlices();
         // A card chosen by MERGE inside the running program is read here.
@@ -80,7 +80,7 @@ void clsKeys::Pause() {
             Show({});
             host.repaint();
             host.wait(Slice);
-            Show(machine.output());
+            Show(objEngine.output());
         }
         host.yield();
         host.wait(Slice);
@@ -92,10 +92,10 @@ void clsKeys::Pause() {
 }
 
 void clsKeys::Review() {
-    if (!machine.run()) return;
+    if (!objEngine.run()) return;
     HoldWhileKeyDown();
-    machine.busy(true);
-    machine.cl_prefix();
+    objEngine.busy(true);
+    objEngine.cl_prefix();
     // At the Very Fast speed there is no step delay to count the value's showing down with;
     // it is shown in the usual slices instead, so every register still gets its turn.
     const int16_t intValueSlice = intStepDelay > 0 ? intStepDelay : Slice;
@@ -111,9 +111,9 @@ void clsKeys::Review() {
             intLeft -= intValueSlice;
             host.yield();
             if (!Showing()) break;  // ended meanwhile: no value is shown
-            machine.swap(static_cast<double>(n));
-            Show(machine.output());
-            machine.swap(static_cast<double>(n));
+            objEngine.swap(static_cast<double>(n));
+            Show(objEngine.output());
+            objEngine.swap(static_cast<double>(n));
         }
         if (!Showing()) break;
         Show({});
@@ -124,33 +124,33 @@ void clsKeys::Review() {
 }
 
 void clsKeys::ShowX() {
-    if (!machine.run()) return;
+    if (!objEngine.run()) return;
     HoldWhileKeyDown();
-    machine.busy(true);
+    objEngine.busy(true);
     for (int i = 0; i < 4 && Showing(); ++i) {
-        Show(machine.output());
+        Show(objEngine.output());
         CountDown(HandPause, Slice + 1);
         if (!Showing()) break;
         Show({});
         host.yield();
         host.wait(Slice);
     }
-    machine.cl_prefix();
+    objEngine.cl_prefix();
     EndDisplay();
 }
 
 void clsKeys::ShowStack() {
-    if (!machine.run()) return;
+    if (!objEngine.run()) return;
     HoldWhileKeyDown();
-    machine.busy(true);
-    machine.cl_prefix();
+    objEngine.busy(true);
+    objEngine.cl_prefix();
     // All four rolls happen even when the showing stops early, so the stack always ends in
     // its old order.
     int intRolls = 0;
-    for (; intRolls < 4 && machine.run(); ++intRolls) {
-        machine.rup();
+    for (; intRolls < 4 && objEngine.run(); ++intRolls) {
+        objEngine.rup();
         if (!Showing()) continue;
-        Show(machine.output());
+        Show(objEngine.output());
         CountDown(HandPause, Slice + 1);
         if (!Showing()) continue;
         Show({});
@@ -161,30 +161,27 @@ void clsKeys::ShowStack() {
     if (intRolls < 4) {
         // Switched to PRGM, where a roll does nothing: the rolls left are made with the
         // machine back in RUN mode for the moment.
-        machine.run(true);
+        objEngine.run(true);
         for (; intRolls < 4; ++intRolls)
-            machine.rup();
-        machine.run(false);
+            objEngine.rup();
+        objEngine.run(false);
     }
     EndDisplay();
 }
 
 void clsKeys::Space() {
-    machine.cl_prefix();
-    if (!machine.run() || blnHalted) return;
+    objEngine.cl_prefix();
+    if (!objEngine.run() || blnHalted) return;
     // One blink; the end of the code shows X again.
-    Show(machine.output());
+    Show(objEngine.output());
     Show({});
     host.yield();
     host.wait(Slice);
 }
 
-void clsKeys::WriteDataCode(const Instruction& entry) {
-    if (!machine.run()) {
-        Record(entry);
-        return;
-    }
-    Show(machine.busy() ? " Crd" : machine.output());
+void clsKeys::WriteDataCode() {
+    if (!objEngine.run()) return;  // recorded
+    Show(objEngine.busy() ? " Crd" : objEngine.output());
     strCardFile = host.saveFile("Write Data", "Card ", "*.crd");
     if (!strCardFile.empty()) WriteData(strCardFile);
     strCardFile.clear();
@@ -197,15 +194,12 @@ void clsKeys::WriteData(std::string strFile) {
         host.errorMessage("Invalid file type.");
         return;
     }
-    machine.backup(strFile);
+    objEngine.backup(strFile);
 }
 
-void clsKeys::MergeCode(const Instruction& entry) {
-    if (!machine.run()) {
-        Record(entry);
-        return;
-    }
-    Show(machine.busy() ? " Crd" : machine.output());
+void clsKeys::MergeCode() {
+    if (!objEngine.run()) return;  // recorded
+    Show(objEngine.busy() ? " Crd" : objEngine.output());
     strCardFile = host.openFile("Merge", "Card ", "*.crd");
     if (strCardFile.empty()) {
         // cancelled

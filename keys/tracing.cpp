@@ -30,7 +30,7 @@ bool IsTrue(std::string strValue) {
 void clsKeys::TapeKey(const Instruction& entry) {
     // Codes recorded in PRGM mode are not carried out; A to E and f a to f e go on as the
     // code they stand for; SST puts the step it runs on the tape; the switches are no codes.
-    if (!machine.run()) return;
+    if (!objEngine.run()) return;
     switch (entry.act) {
         case Action::Prefix:
         case Action::UserKey:
@@ -42,37 +42,37 @@ void clsKeys::TapeKey(const Instruction& entry) {
         case Action::Run:
             return;
         default:
-            paper.Key(entry.strStored);
+            objTape.Key(entry.strStored);
     }
 }
 
 void clsKeys::TapeGoto(int intStep) {
-    if (!blnByHand || !machine.run()) return;
-    paper.Key({}, "GTO . " + StepNumber(intStep));
+    if (!blnByHand || !objEngine.run()) return;
+    objTape.Key({}, "GTO . " + StepNumber(intStep));
 }
 
 void clsKeys::TapeFlush() {
-    if (paper.pending()) paper.Flush(machine.output());
+    if (objTape.pending()) objTape.Flush(objEngine.output());
 }
 
 void clsKeys::TapePause() {
     TapeFlush();
     // A PSE keyed by hand pauses no program.
-    if (!blnByHand && machine.run()) paper.Pause();
+    if (!blnByHand && objEngine.run()) objTape.Pause();
 }
 
 void clsKeys::TapeStart() {
     // The key that started the run goes first.
     TapeFlush();
-    paper.Start(machine.counter());
+    objTape.Start(objEngine.counter());
 }
 
 void clsKeys::TapeEnd(bool blnLimit) {
     TapeFlush();
-    if (machine.error() != 0) {
-        paper.Error();
+    if (objEngine.error() != 0) {
+        objTape.Error();
     } else {
-        paper.Stop(machine.counter(), blnLimit);
+        objTape.Stop(objEngine.counter(), blnLimit);
     }
 }
 

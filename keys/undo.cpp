@@ -39,17 +39,17 @@ clsKeys::UndoStep::~UndoStep() {
 }
 
 UndoSnapshot clsKeys::TakeSnapshot() const {
-    return {machine, strLabels, strFunctions, strLower, strUpper, blnCardLook};
+    return {objEngine, strLabels, strFunctions, strLower, strUpper, blnCardLook};
 }
 
 bool clsKeys::SameAs(const UndoSnapshot& snapshot) const {
-    return machine.sameMachine(snapshot.machine) && strLabels == snapshot.strLabels &&
+    return objEngine.sameMachine(snapshot.machine) && strLabels == snapshot.strLabels &&
            strFunctions == snapshot.strFunctions && strLower == snapshot.strLower &&
            strUpper == snapshot.strUpper && blnCardLook == snapshot.blnCardLook;
 }
 
 void clsKeys::PutSnapshot(const UndoSnapshot& snapshot) {
-    machine.restoreMachine(snapshot.machine);
+    objEngine.restoreMachine(snapshot.machine);
     strLabels = snapshot.strLabels;
     strFunctions = snapshot.strFunctions;
     strLower = snapshot.strLower;
@@ -63,7 +63,7 @@ void clsKeys::PutSnapshot(const UndoSnapshot& snapshot) {
 
 bool clsKeys::CanTravel() const {
     // Not while a program runs or a code is under way, nor while switched off.
-    return !machine.busy() && !blnProcessing && !blnPaused && !blnHalted && !machine.off();
+    return !objEngine.busy() && !blnProcessing && !blnPaused && !blnHalted && !objEngine.off();
 }
 
 bool clsKeys::Undo() {

@@ -86,7 +86,7 @@ struct UnitTurn {
 };
 
 UnitTurn TurnOf(AngleUnit unit) {
-    if (unit == AngleUnit::grads) return {100, PiWide / 200};
+    if (unit == AngleUnit::Grads) return {100, PiWide / 200};
     return {90, PiWide / 180};
 }
 
@@ -261,7 +261,7 @@ ReducedAngle ReduceRadians(double angle) {
 }
 
 ReducedAngle Reduce(double angle, AngleUnit unit) {
-    if (unit == AngleUnit::radians) return ReduceRadians(angle);
+    if (unit == AngleUnit::Radians) return ReduceRadians(angle);
     const UnitTurn turn = TurnOf(unit);
     if (IsOnGrid(angle)) return ReduceOnGrid(DecimalOf(angle), turn);
     return ReduceOffGrid(angle, turn);
@@ -338,19 +338,19 @@ bool IsRoundedMultiple(double angle, long double& multiple) {
 double SafeSin(double angle) {
     long double multiple = 0;
     if (IsRoundedMultiple(angle, multiple) && QuarterOf(multiple) % 2 == 0) return 0;
-    return static_cast<double>(WideSine(angle, AngleUnit::radians));
+    return static_cast<double>(WideSine(angle, AngleUnit::Radians));
 }
 
 double SafeCos(double angle) {
     long double multiple = 0;
     if (IsRoundedMultiple(angle, multiple) && QuarterOf(multiple) % 2 == 1) return 0;
-    return static_cast<double>(WideCosine(angle, AngleUnit::radians));
+    return static_cast<double>(WideCosine(angle, AngleUnit::Radians));
 }
 
 double SafeTan(double angle) {
     long double multiple = 0;
     if (IsRoundedMultiple(angle, multiple)) return QuarterOf(multiple) % 2 == 1 ? 1e100 : 0;
-    return static_cast<double>(WideTangent(angle, AngleUnit::radians));
+    return static_cast<double>(WideTangent(angle, AngleUnit::Radians));
 }
 
 // ---- Inverse functions ----------------------------------------------------------------
@@ -386,9 +386,9 @@ double ArcCos(double x) {
 
 long double RadiansIn(long double radians, AngleUnit unit) {
     switch (unit) {
-        case AngleUnit::degrees:
+        case AngleUnit::Degrees:
             return radians * (180 / PiWide);
-        case AngleUnit::grads:
+        case AngleUnit::Grads:
             return radians * (200 / PiWide);
         default:
             return radians;

@@ -29,7 +29,7 @@ long double WideLog(double x);              // ln x, x > 0
 long double WidePower(double y, double x);  // y^x, y != 0; for y < 0 a whole x
 
 // The three angle units and the size of their half turn.
-enum class AngleUnit : uint8_t { radians, degrees, grads };
+enum class AngleUnit : uint8_t { Radians, Degrees, Grads };
 
 // Sine, cosine and tangent of an angle in any unit. Degrees and grads are brought exactly to
 // within half a right angle of a multiple of one, so every multiple of a right angle gives

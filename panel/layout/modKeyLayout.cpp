@@ -7,31 +7,33 @@ namespace orvane {
 KeyLayout LayoutKey(QSize keyTwips, int32_t lngAppearance, bool blnPressed, QSize legend,
                     QSize frontLegend, double dblPx, double dblPy) {
     KeyLayout layout;
-    int T = RoundHalfEven(6 * dblPy);
-    int B = RoundHalfEven(15 * dblPy);
-    const int S = RoundHalfEven(4 * dblPx);
-    const int C = RoundHalfEven(keyTwips.width() - 2.0 * S);
-    int M = RoundHalfEven(keyTwips.height() - double(T + B));
-    int dT = 3, dB = 3;  // how far a pressed key moves, in pixels
+    int intTop = RoundHalfEven(6 * dblPy);
+    int intBottom = RoundHalfEven(15 * dblPy);
+    const int intSide = RoundHalfEven(4 * dblPx);
+    const int intCentre = RoundHalfEven(keyTwips.width() - 2.0 * intSide);
+    int intMiddle = RoundHalfEven(keyTwips.height() - double(intTop + intBottom));
+    // Pressed, the top band is this many pixels high and the bottom band this much higher.
+    int intPressedTop = 3;
+    int intPressedGrowth = 3;
     if (lngAppearance == 0) {
-        M = RoundHalfEven(M + B - T - dblPy);
-        dT = 5;
-        dB = 1;
+        intMiddle = RoundHalfEven(intMiddle + intBottom - intTop - dblPy);
+        intPressedTop = 5;
+        intPressedGrowth = 1;
     }
     if (blnPressed) {
-        T = RoundHalfEven(dblPy * dT);
-        B = RoundHalfEven(B + dblPy * dB);
+        intTop = RoundHalfEven(dblPy * intPressedTop);
+        intBottom = RoundHalfEven(intBottom + dblPy * intPressedGrowth);
     }
-    layout.top = T;
-    layout.middle = M;
-    layout.bottom = B;
-    layout.side = S;
-    layout.centre = C;
+    layout.top = intTop;
+    layout.middle = intMiddle;
+    layout.bottom = intBottom;
+    layout.side = intSide;
+    layout.centre = intCentre;
 
-    const int lefts[3] = {0, S, S + C};
-    const int widths[3] = {S, C, S};
-    const int tops[3] = {0, T, T + M};
-    const int heights[3] = {T, M, B};
+    const int lefts[3] = {0, intSide, intSide + intCentre};
+    const int widths[3] = {intSide, intCentre, intSide};
+    const int tops[3] = {0, intTop, intTop + intMiddle};
+    const int heights[3] = {intTop, intMiddle, intBottom};
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 3; ++column) {
             layout.pieces[row * 3 + column] =
@@ -40,15 +42,15 @@ KeyLayout LayoutKey(QSize keyTwips, int32_t lngAppearance, bool blnPressed, QSiz
     }
 
     // The main legend is centred on the top face, one pixel above the middle.
-    layout.legend = QRect(S + RoundedHalf(C - legend.width()),
-                          T + RoundedHalf(M - legend.height()) - RoundHalfEven(dblPy),
+    layout.legend = QRect(intSide + RoundedHalf(intCentre - legend.width()),
+                          intTop + RoundedHalf(intMiddle - legend.height()) - RoundHalfEven(dblPy),
                           legend.width(), legend.height());
     if (lngAppearance == 0) return layout;
 
     // The front legend is centred in a band 15 pixels high at the top of the bottom band.
     layout.blnFrontLegend = true;
-    layout.frontLegend = QRect(S + RoundedHalf(C - frontLegend.width()),
-                               T + M + RoundedHalf(15 * dblPy - frontLegend.height()),
+    layout.frontLegend = QRect(intSide + RoundedHalf(intCentre - frontLegend.width()),
+                               intTop + intMiddle + RoundedHalf(15 * dblPy - frontLegend.height()),
                                frontLegend.width(), frontLegend.height());
     return layout;
 }

@@ -16,8 +16,8 @@
 namespace orvane {
 
 struct KeyLayout {
-    int top = 0, middle = 0, bottom = 0;  // band heights T, M, B
-    int side = 0, centre = 0;             // band widths S, C
+    int top = 0, middle = 0, bottom = 0;  // the bands' heights
+    int side = 0, centre = 0;             // the bands' widths
     std::array<QRect, 9> pieces;          // piece n at index n - 1
     QRect legend;                         // the main legend on the top face
     QRect frontLegend;                    // the front legend, on raised keys only

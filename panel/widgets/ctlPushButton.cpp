@@ -49,7 +49,7 @@ QRectF Snapped(const QRectF& rect, qreal ratio) {
 
 }  // namespace
 
-ctlPushButton::ctlPushButton(QWidget* parent) : QWidget(parent), textFont(font()) {
+ctlPushButton::ctlPushButton(QWidget* parent) : QWidget(parent), objFont(font()) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The window keeps the keyboard; a key never takes the focus.
     setFocusPolicy(Qt::NoFocus);
@@ -63,13 +63,13 @@ QSize ctlPushButton::sizeHint() const {
 
 void ctlPushButton::Text(const QString& strValue) {
     if (width() > height()) {
-        strCaption = strValue;
+        strText = strValue;
     } else {
         // A tall key reads downwards.
-        strCaption.clear();
+        strText.clear();
         for (qsizetype i = 0; i < strValue.size(); ++i) {
-            if (i > 0) strCaption += LineBreak;
-            strCaption += strValue[i];
+            if (i > 0) strText += LineBreak;
+            strText += strValue[i];
         }
     }
     Changed();
@@ -91,7 +91,7 @@ void ctlPushButton::Appearance(int32_t lngValue) {
 }
 
 void ctlPushButton::Font(const QFont& font) {
-    textFont = font;
+    objFont = font;
     Changed();
 }
 
@@ -127,7 +127,7 @@ void ctlPushButton::Release() {
 }
 
 KeyLayout ctlPushButton::Layout() const {
-    return LayoutKey(Twips(), lngAppearance, blnPressed, LegendSize(textFont, strCaption),
+    return LayoutKey(Twips(), lngAppearance, blnPressed, LegendSize(objFont, strText),
                      LegendSize(Front().font, Front().text));
 }
 
@@ -237,10 +237,10 @@ void ctlPushButton::Render(QPixmap& image) {
 
     const qreal ratio = image.devicePixelRatio();
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(textFont);
+    painter.setFont(objFont);
     painter.setPen(ColorFromCode(lngForeColor));
     painter.drawText(Snapped(PixelRect(layout.legend), ratio), Qt::AlignHCenter | Qt::AlignTop,
-                     Shown(strCaption));
+                     Shown(strText));
     if (layout.blnFrontLegend) {
         const FittedText fitted = Front();
         painter.setFont(fitted.font);

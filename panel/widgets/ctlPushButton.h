@@ -31,7 +31,7 @@ class ctlPushButton : public QWidget {
     // The main legend. On a key that is not wider than high it reads downwards, one character
     // to a line; the caption read back then holds the line breaks (CR LF). Give the key its
     // size before its text.
-    QString Text() const { return strCaption; }
+    QString Text() const { return strText; }
     void Text(const QString& strValue);
 
     // The front legend, drawn in a fixed small font in AlternateColor.
@@ -46,7 +46,7 @@ class ctlPushButton : public QWidget {
     int32_t Appearance() const { return lngAppearance; }
     void Appearance(int32_t lngValue);
 
-    QFont Font() const { return textFont; }
+    QFont Font() const { return objFont; }
     void Font(const QFont& font);
 
     // Colours as &H00BBGGRR.
@@ -98,11 +98,11 @@ class ctlPushButton : public QWidget {
     // a legend still too wide is condensed.
     FittedText Front() const;
 
-    QString strCaption;  // as shown, with line breaks on a tall key
+    QString strText;  // as shown, with line breaks on a tall key
     QString strShift;
     int16_t intColor = 0;
     int32_t lngAppearance = 0;
-    QFont textFont;
+    QFont objFont;
     uint32_t lngForeColor = SystemButtonText;
     uint32_t lngAlternateColor = 0x00BAA800;
     uint32_t lngBackColor = SystemButtonFace;

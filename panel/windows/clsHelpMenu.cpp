@@ -54,20 +54,20 @@ void clsHelpMenu::LoadExample(std::size_t intProgram) {
 
 void clsHelpMenu::ShowGuide() {
     const QString strFile = QDir(strDocuments).filePath(QStringLiteral("guide.md"));
-    if (guideWindow == nullptr) guideWindow = new frmGuide(&window);
+    if (objGuide == nullptr) objGuide = new frmGuide(&window);
     if (strDocuments.isEmpty() || !QFileInfo::exists(strFile)) {
         window.errorMessage("The guide is not installed" +
                             (strDocuments.isEmpty() ? std::string(".")
                                                     : " in " + strDocuments.toStdString() + "."));
         return;
     }
-    if (!guideWindow->Open(strFile)) {
-        window.errorMessage(guideWindow->error().toStdString());
+    if (!objGuide->Open(strFile)) {
+        window.errorMessage(objGuide->error().toStdString());
         return;
     }
-    guideWindow->show();
-    guideWindow->raise();
-    guideWindow->activateWindow();
+    objGuide->show();
+    objGuide->raise();
+    objGuide->activateWindow();
 }
 
 }  // namespace orvane

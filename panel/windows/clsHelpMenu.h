@@ -29,7 +29,7 @@ class clsHelpMenu : public QObject {
     QMenu* mnuExamples = nullptr;
     QAction* mnuGuide = nullptr;
     // The guide's window, made when first shown.
-    frmGuide* guide() const { return guideWindow; }
+    frmGuide* guide() const { return objGuide; }
 
     // Lists the programs anew (done each time the submenu opens).
     void ListExamples();
@@ -40,7 +40,7 @@ class clsHelpMenu : public QObject {
     frmOrvane& window;
     QString strPrograms;
     QString strDocuments;
-    frmGuide* guideWindow = nullptr;
+    frmGuide* objGuide = nullptr;
     std::vector<ExampleProgram> programs;
 };
 

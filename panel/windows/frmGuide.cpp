@@ -107,12 +107,12 @@ bool frmGuide::Load(const QString& strFile) {
     document->setBaseUrl(place);  // the pictures and links beside the document
     document->setMarkdown(QString::fromUtf8(text));
     txtGuide->setDocument(document);  // deletes the one before, its child
-    source = place;
+    objDocument = place;
     return true;
 }
 
 bool frmGuide::Follow(const QUrl& link) {
-    const QUrl target = source.resolved(link);
+    const QUrl target = objDocument.resolved(link);
     if (!target.isLocalFile()) {
         QDesktopServices::openUrl(target);
         return false;
@@ -124,7 +124,7 @@ bool frmGuide::Follow(const QUrl& link) {
     }
     // The place left is noted before the new one is shown.
     if (!history.empty()) history[intHere].intScroll = Scroll();
-    if (file.absoluteFilePath() != QFileInfo(source.toLocalFile()).absoluteFilePath()) {
+    if (file.absoluteFilePath() != QFileInfo(objDocument.toLocalFile()).absoluteFilePath()) {
         if (!Load(file.absoluteFilePath())) return false;
     }
     bool blnFollowed = true;
@@ -148,7 +148,8 @@ void frmGuide::Forward() {
 void frmGuide::Contents() {
     if (strHome.isEmpty()) return;
     if (!history.empty()) history[intHere].intScroll = Scroll();
-    if (QFileInfo(source.toLocalFile()).absoluteFilePath() != strHome && !Load(strHome)) return;
+    if (QFileInfo(objDocument.toLocalFile()).absoluteFilePath() != strHome && !Load(strHome))
+        return;
     txtGuide->verticalScrollBar()->setValue(0);
     Visit();
 }
@@ -158,7 +159,7 @@ int frmGuide::Scroll() const {
 }
 
 void frmGuide::Visit() {
-    const Place here{QFileInfo(source.toLocalFile()).absoluteFilePath(), Scroll()};
+    const Place here{QFileInfo(objDocument.toLocalFile()).absoluteFilePath(), Scroll()};
     if (!history.empty()) {
         history.resize(intHere + 1);  // a new way from here: the places ahead are gone
         const Place& last = history.back();
@@ -176,7 +177,8 @@ void frmGuide::Visit() {
 void frmGuide::Revisit(size_t intPlace) {
     history[intHere].intScroll = Scroll();
     const Place& place = history[intPlace];
-    if (QFileInfo(source.toLocalFile()).absoluteFilePath() != place.strFile && !Load(place.strFile))
+    if (QFileInfo(objDocument.toLocalFile()).absoluteFilePath() != place.strFile &&
+        !Load(place.strFile))
         return;
     intHere = intPlace;
     txtGuide->verticalScrollBar()->setValue(place.intScroll);

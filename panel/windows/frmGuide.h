@@ -31,7 +31,7 @@ class frmGuide : public QWidget {
     bool hasHeading(const QString& strSlug) const;
     QTextBrowser& browser() { return *txtGuide; }
     // The document shown.
-    const QUrl& document() const { return source; }
+    const QUrl& document() const { return objDocument; }
 
     // The history: back, forward, and the first document's top.
     void Back();
@@ -63,7 +63,7 @@ class frmGuide : public QWidget {
     void FitScreen();
 
     QTextBrowser* txtGuide = nullptr;
-    QUrl source;
+    QUrl objDocument;
     QString strHome;
     std::vector<Place> history;
     size_t intHere = 0;

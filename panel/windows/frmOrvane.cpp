@@ -28,7 +28,7 @@ namespace orvane {
 frmOrvane::frmOrvane(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      keystrokes(machine, *this) {
+      objKeys(objEngine, *this) {
     setWindowTitle(QString::fromLatin1(ProductName));
     setWindowIcon(ProgramIcon());
     setFixedSize(static_cast<int>(PixelsFromTwips(PanelWidth)),
@@ -36,9 +36,9 @@ frmOrvane::frmOrvane(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     BuildPanel();
     // The icon takes the window's picture and caption as its tooltip.
-    tray = std::make_unique<clsSystemTrayIcon>();
-    tray->Parent(this);
-    connect(tray.get(), &clsSystemTrayIcon::doubleClicked, this, &frmOrvane::RestoreWindow);
+    objTrayIcon = std::make_unique<clsSystemTrayIcon>();
+    objTrayIcon->Parent(this);
+    connect(objTrayIcon.get(), &clsSystemTrayIcon::doubleClicked, this, &frmOrvane::RestoreWindow);
     tmrReleaseWait.setSingleShot(true);
     tmrReleaseWait.setInterval(clsRepeatFilter::PairMilliseconds);
     connect(&tmrReleaseWait, &QTimer::timeout, this, &frmOrvane::ReleaseHeldKey);
@@ -46,10 +46,10 @@ frmOrvane::frmOrvane(QWidget* parent)
 
 frmOrvane::~frmOrvane() {
     if (blnStarted) {
-        keystrokes.Halt();
+        objKeys.Halt();
         SaveState();
     }
-    tray.reset();  // the icon leaves the notification area before the engine goes
+    objTrayIcon.reset();  // the icon leaves the notification area before the engine goes
 }
 
 bool frmOrvane::Start(const QString& strState, bool blnSingleCopy) {
@@ -63,20 +63,20 @@ bool frmOrvane::Start(const QString& strState, bool blnSingleCopy) {
         handOver.Listen(strState, [this](const QString& strFile) { ReceiveFile(strFile); });
     strStateFile = strState;
     strDialogFolder = QDir::currentPath();
-    keystrokes.Configure();
+    objKeys.Configure();
     if (TrayAvailable()) {
-        tray->Menu(&TrayMenu());
-        tray->Show();
+        objTrayIcon->Menu(&TrayMenu());
+        objTrayIcon->Show();
     }
-    if (!strStateFile.isEmpty()) machine.stateFile(EncodedName(strStateFile));
+    if (!strStateFile.isEmpty()) objEngine.stateFile(EncodedName(strStateFile));
     blnStarted = true;
     // Reads the state file and shows the status cell and the display.
     const bool blnFirstStart = !strStateFile.isEmpty() && !QFileInfo::exists(strStateFile);
-    keystrokes.DeclareSetting(PanelSizeKey, "100");
-    keystrokes.Start(strStateFile.isEmpty() ? std::string() : EncodedName(strStateFile));
+    objKeys.DeclareSetting(PanelSizeKey, "100");
+    objKeys.Start(strStateFile.isEmpty() ? std::string() : EncodedName(strStateFile));
     // A newcomer's program and numbers outlive the window from the start; a state file that
     // exists keeps the choice it holds.
-    if (blnFirstStart) machine.continuous(true);
+    if (blnFirstStart) objEngine.continuous(true);
     RememberedPanelSize();
 
     setWindowTitle(QString::fromLatin1(ProductName));
@@ -96,7 +96,7 @@ bool frmOrvane::Start(const QString& strState, bool blnSingleCopy) {
 
 void frmOrvane::SaveState() {
     if (!blnStarted || strStateFile.isEmpty()) return;
-    keystrokes.ShutDown(EncodedName(strStateFile));
+    objKeys.ShutDown(EncodedName(strStateFile));
     // The save put a new file in place; while the window goes on running, it is held too.
     lock.follow();
 }
@@ -145,7 +145,7 @@ void frmOrvane::closeEvent(QCloseEvent* event) {
     setUpdatesEnabled(false);
     setEnabled(false);
     QCoreApplication::processEvents();
-    keystrokes.Halt();  // ends every wait and run
+    objKeys.Halt();  // ends every wait and run
     event->accept();
     emit closed();
 }
@@ -164,7 +164,7 @@ void frmOrvane::changeEvent(QEvent* event) {
 // ---- Commands from outside --------------------------------------------------------------------
 
 bool frmOrvane::LoadFile(const QString& strFile) {
-    return keystrokes.OpenFile(EncodedName(strFile));
+    return objKeys.OpenFile(EncodedName(strFile));
 }
 
 void frmOrvane::ReceiveFile(const QString& strFile) {
@@ -180,7 +180,7 @@ void frmOrvane::Click(int16_t intCode) {
     ctlPushButton* button = blnSwitch ? nullptr : ctlButton(intCode);
     if (button == nullptr) {
         // A switch, or a code without a key of its own, goes to the keystroke layer as it is.
-        keystrokes.Click(intCode);
+        objKeys.Click(intCode);
         if (blnSwitch) return;
     } else {
         // The key control is pressed, so that it is drawn down and announced. The release
@@ -229,7 +229,7 @@ void frmOrvane::LetGo() {
     // never released here: release it now, or the next press would be refused.
     const bool blnWasDown = keyRepeats.keyDown();
     ReleaseHeldKey();
-    if (!blnWasDown && keystrokes.keyHeld()) keystrokes.ButtonUp(0, LeftButton);
+    if (!blnWasDown && objKeys.keyHeld()) objKeys.ButtonUp(0, LeftButton);
     // Child widgets are told of the lost activation only as WindowDeactivate, which the
     // key controls do not watch: let their look go here.
     for (int16_t intCode = 0; intCode < static_cast<int16_t>(ctlButtons.size()); ++intCode) {
@@ -246,7 +246,7 @@ void frmOrvane::KeyDown(QKeyEvent* event) {
     tmrReleaseWait.stop();  // a release held back is answered by this press
     if (press.blnReleaseFirst) KeyUpNow(lastKey);
     if (!press.blnRepeat) lastKey = key;
-    keystrokes.FormKeyDown(key.intKey, key.intShift);
+    objKeys.FormKeyDown(key.intKey, key.intShift);
 }
 
 void frmOrvane::KeyUp(QKeyEvent* event) {
@@ -275,7 +275,7 @@ void frmOrvane::ReleaseHeldKey() {
 }
 
 void frmOrvane::KeyUpNow(const PcKey& key) {
-    keystrokes.FormKeyUp(key.intKey, key.intShift);
+    objKeys.FormKeyUp(key.intKey, key.intShift);
 }
 
 }  // namespace orvane

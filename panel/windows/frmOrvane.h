@@ -62,10 +62,10 @@ class frmOrvane : public QWidget, public clsHost {
     void Escaped(const std::string& strWhat);
     // Messages go to standard error instead of a message box where no one may be there to
     // answer one: a run that takes a picture, a termination signal, the end of the session.
-    void MessagesToStandardError(bool blnOn) { blnMessagesToStderr = blnOn; }
-    bool MessagesToStandardError() const { return blnMessagesToStderr; }
+    void MessagesToStandardError(bool blnOn) { blnMessagesToStandardError = blnOn; }
+    bool MessagesToStandardError() const { return blnMessagesToStandardError; }
     // How many error messages have been told so far.
-    int MessagesTold() const { return intMessages; }
+    int MessagesTold() const { return intMessagesTold; }
 
     // The Exit command of both menus: the shut-down path.
     void Exit();
@@ -94,8 +94,8 @@ class frmOrvane : public QWidget, public clsHost {
     // Whether the shut-down path has been taken.
     bool Closing() const { return blnClosing; }
 
-    clsOrvane& engine() { return machine; }
-    clsKeys& keys() { return keystrokes; }
+    clsOrvane& engine() { return objEngine; }
+    clsKeys& keys() { return objKeys; }
     ctlDisplayLED& display() { return *ctlLedDisplay; }
     ctlPushButton* ctlButton(int16_t intCode) const;
     ctlLabel* lblFunction(int16_t intCode) const;
@@ -110,7 +110,7 @@ class frmOrvane : public QWidget, public clsHost {
     QAction* mnuAlternate(int intItem);
     // An item of the panel menu beyond its own five, placed before Exit.
     void AddMenuItem(QAction* item);
-    clsSystemTrayIcon& trayIcon() { return *tray; }
+    clsSystemTrayIcon& trayIcon() { return *objTrayIcon; }
 
     // The panel's size in percent (frmOrvaneSize.cpp): the window is resized to the panel at
     // once and the choice remembered in the state file. Only sizes whose window fits the
@@ -120,8 +120,8 @@ class frmOrvane : public QWidget, public clsHost {
     void PanelSize(int16_t intSize);
     // The largest size whose window, with its frame, fits the screen's free area now.
     int16_t LargestPanelSize() const;
-    bool PanelSizeFixed() const { return blnSizeFixed; }
-    void FixPanelSize() { blnSizeFixed = true; }
+    bool PanelSizeFixed() const { return blnPanelSizeFixed; }
+    void FixPanelSize() { blnPanelSizeFixed = true; }
 
     // ---- The host of clsKeys ----------------------------------------------------------------
     void showText(const std::string& strText) override;
@@ -204,9 +204,9 @@ class frmOrvane : public QWidget, public clsHost {
     void ShowPanelSize(int16_t intSize);
     void ScalePanel(double dblScale);
 
-    clsOrvane machine;
-    clsKeys keystrokes;
-    std::unique_ptr<clsSystemTrayIcon> tray;
+    clsOrvane objEngine;
+    clsKeys objKeys;
+    std::unique_ptr<clsSystemTrayIcon> objTrayIcon;
     clsSideWindows* side = nullptr;
 
     ctlDisplayLED* ctlLedDisplay = nullptr;
@@ -227,8 +227,8 @@ class frmOrvane : public QWidget, public clsHost {
 
     QString strStateFile;
     clsFileLock lock;  // the same lock orvane-cli takes on a state file
-    bool blnMessagesToStderr = false;
-    int intMessages = 0;
+    bool blnMessagesToStandardError = false;
+    int intMessagesTold = 0;
     clsHandOver handOver;
     QString strDialogFolder;
     std::optional<bool> trayOverride;
@@ -250,7 +250,7 @@ class frmOrvane : public QWidget, public clsHost {
 
     int16_t intPanelSize = 100;
     std::vector<PanelPart> panelParts;  // the panel's parts as they stand at 100 %
-    bool blnSizeFixed = false;
+    bool blnPanelSizeFixed = false;
     clsRepeatFilter sizeRepeats;  // Ctrl++ and Ctrl+-, whose releases are their own
 };
 

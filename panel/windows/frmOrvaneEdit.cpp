@@ -21,11 +21,11 @@ void frmOrvane::AddEditItems(QMenu& menu) {
     // The keys are named after a tab, where menus show them; they work through the keyboard
     // map, not as shortcuts of these items.
     mnuEditItems[0] =
-        menu.addAction(QStringLiteral("&Undo\tCtrl+Z"), this, [this] { keystrokes.Undo(); });
+        menu.addAction(QStringLiteral("&Undo\tCtrl+Z"), this, [this] { objKeys.Undo(); });
     mnuEditItems[1] =
-        menu.addAction(QStringLiteral("Re&do\tCtrl+Y"), this, [this] { keystrokes.Redo(); });
+        menu.addAction(QStringLiteral("Re&do\tCtrl+Y"), this, [this] { objKeys.Redo(); });
     mnuEditItems[2] =
-        menu.addAction(QStringLiteral("Pa&ste\tCtrl+V"), this, [this] { keystrokes.Paste(); });
+        menu.addAction(QStringLiteral("Pa&ste\tCtrl+V"), this, [this] { objKeys.Paste(); });
 }
 
 QAction* frmOrvane::mnuEdit(int intItem) {
@@ -35,14 +35,14 @@ QAction* frmOrvane::mnuEdit(int intItem) {
 
 void frmOrvane::ShowPanelMenu(QPoint at) {
     QMenu& menu = PanelMenu();
-    mnuPanelItems[1]->setText(machine.run() ? QStringLiteral("&Load") : QStringLiteral("&Save"));
-    const bool blnFree = !machine.busy() && !machine.off();
-    mnuEditItems[0]->setEnabled(blnFree && keystrokes.undoLevels() > 0);
-    mnuEditItems[1]->setEnabled(blnFree && keystrokes.redoLevels() > 0);
+    mnuPanelItems[1]->setText(objEngine.run() ? QStringLiteral("&Load") : QStringLiteral("&Save"));
+    const bool blnFree = !objEngine.busy() && !objEngine.off();
+    mnuEditItems[0]->setEnabled(blnFree && objKeys.undoLevels() > 0);
+    mnuEditItems[1]->setEnabled(blnFree && objKeys.redoLevels() > 0);
     // Numbers are pasted in RUN mode. In PRGM mode the item is not shown at all: its "s" is
     // Save's then, and a menu skips only the letters of items it does not show.
     mnuEditItems[2]->setEnabled(blnFree);
-    mnuEditItems[2]->setVisible(machine.run());
+    mnuEditItems[2]->setVisible(objEngine.run());
     menu.popup(mapToGlobal(at));
 }
 

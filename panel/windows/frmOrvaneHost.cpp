@@ -96,7 +96,7 @@ void frmOrvane::wait(int16_t intMilliseconds) {
 
 void frmOrvane::yield() {
     if (yieldClock.isValid()) {
-        if (keystrokes.engine().busy() && ++intYieldCalls < YieldsPerClockReading) return;
+        if (objKeys.engine().busy() && ++intYieldCalls < YieldsPerClockReading) return;
         intYieldCalls = 0;
         if (yieldClock.nsecsElapsed() < YieldNanoseconds) return;
     }
@@ -123,10 +123,10 @@ std::string frmOrvane::saveFile(const std::string& strTitle, const std::string& 
 }
 
 void frmOrvane::errorMessage(const std::string& strMessage) {
-    ++intMessages;
+    ++intMessagesTold;
     // Names and texts from files may hold control characters: they are shown escaped.
     const std::string strShown = StrEscapeControls(strMessage, true);
-    if (blnMessagesToStderr) {
+    if (blnMessagesToStandardError) {
         std::string strLine = strShown;
         std::replace(strLine.begin(), strLine.end(), '\n', ' ');
         std::fprintf(stderr, "orvane: Error: %s\n", strLine.c_str());

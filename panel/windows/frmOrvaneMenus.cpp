@@ -72,7 +72,7 @@ void frmOrvane::MenuClick(int intItem) {
     switch (intItem) {
         case 0:
         case 1:
-            keystrokes.MenuCommand(static_cast<int16_t>(intItem));  // Reset; Load or Save
+            objKeys.MenuCommand(static_cast<int16_t>(intItem));  // Reset; Load or Save
             break;
         case 2:
         case 3:
@@ -84,7 +84,7 @@ void frmOrvane::MenuClick(int intItem) {
                 }
             }
             activateWindow();
-            keystrokes.MenuCommand(static_cast<int16_t>(intItem));  // refreshes the display
+            objKeys.MenuCommand(static_cast<int16_t>(intItem));  // refreshes the display
             break;
         case 4:
             Exit();

@@ -96,11 +96,11 @@ void frmOrvane::BuildKey(const KeyPlace& key) {
     const int16_t intCode = key.code;
     connect(button, &ctlPushButton::mouseDown, this,
             [this, intCode](int16_t intButton, int16_t intShift, float, float) {
-                keystrokes.ButtonDown(intCode, intButton, intShift);
+                objKeys.ButtonDown(intCode, intButton, intShift);
             });
     connect(button, &ctlPushButton::mouseUp, this,
             [this, intCode](int16_t intButton, int16_t, float, float) {
-                keystrokes.ButtonUp(intCode, intButton);
+                objKeys.ButtonUp(intCode, intButton);
             });
     ctlButtons[intCode] = button;
     Watch(button);
@@ -126,15 +126,15 @@ ctlLabel* frmOrvane::BuildLegend(const KeyPlace& key, const LegendPlace& legend,
             // A right click only opens the menu, on release.
             if (intButton != LeftButton) return;
             if (blnFunction) {
-                keystrokes.FunctionDown(intCode, intButton, intShift);
+                objKeys.FunctionDown(intCode, intButton, intShift);
             } else {
-                keystrokes.AlternateDown(intCode, intButton, intShift);
+                objKeys.AlternateDown(intCode, intButton, intShift);
             }
         });
     connect(label, &ctlLabel::mouseUp, this,
             [this](int16_t intCode, int16_t intButton, int16_t, float, float) {
                 if (intButton == LeftButton) showButton(intCode, false);
-                keystrokes.LegendUp(intCode, intButton);
+                objKeys.LegendUp(intCode, intButton);
             });
     Watch(label);
     return label;
@@ -151,17 +151,17 @@ void frmOrvane::BuildStrip() {
         connect(label, &ctlLabel::mouseDown, this,
                 [this](int16_t intIndex, int16_t intButton, int16_t intShift, float, float) {
                     if (intButton == LeftButton) {
-                        keystrokes.LabelDown(intIndex, intButton, intShift);
+                        objKeys.LabelDown(intIndex, intButton, intShift);
                     }
                 });
         connect(label, &ctlLabel::mouseUp, this,
                 [this](int16_t intIndex, int16_t intButton, int16_t, float, float) {
-                    keystrokes.LabelUp(intIndex, intButton);
+                    objKeys.LabelUp(intIndex, intButton);
                 });
         lblLabels[intLabel] = label;
         Watch(label);
         // The empty look until clsKeys says otherwise.
-        showLabel(intLabel, keystrokes.caption(intLabel), false);
+        showLabel(intLabel, objKeys.caption(intLabel), false);
     }
 }
 
@@ -176,7 +176,7 @@ void frmOrvane::BuildSwitches() {
         label->setToolTip(ToolTipText(SwitchToolTip(place.code)));
         connect(label, &ctlLabel::mouseUp, this,
                 [this](int16_t intCode, int16_t intButton, int16_t, float, float) {
-                    keystrokes.SwitchUp(intCode, intButton);
+                    objKeys.SwitchUp(intCode, intButton);
                 });
         lblSwitches[place.code - 91] = label;
         Watch(label);

@@ -26,18 +26,18 @@ constexpr QSize AssumedFrame(8, 32);
 
 void frmOrvane::PanelSize(int16_t intSize) {
     if (!IsPanelSize(intSize)) intSize = PanelSizes[0];
-    if (blnSizeFixed) return;
+    if (blnPanelSizeFixed) return;
     intSize = std::min(intSize, LargestPanelSize());
     if (intSize == intPanelSize) return;
-    keystrokes.setting(PanelSizeKey, std::to_string(intSize));
+    objKeys.setting(PanelSizeKey, std::to_string(intSize));
     ShowPanelSize(intSize);
 }
 
 void frmOrvane::RememberedPanelSize() {
     // With --zoom the remembered size waits, unchanged, for the next run; so does a size too
     // large for this screen, which shows as the largest that fits.
-    if (blnSizeFixed) return;
-    const int16_t intStored = PanelSizeFromText(keystrokes.setting(PanelSizeKey));
+    if (blnPanelSizeFixed) return;
+    const int16_t intStored = PanelSizeFromText(objKeys.setting(PanelSizeKey));
     ShowPanelSize(std::min(intStored, LargestPanelSize()));
 }
 

@@ -32,13 +32,13 @@ void frmOrvane::PaintSwitches(QPainter& painter) const {
     painter.setPen(QPen(KnobEdge, 1));
     painter.setBrush(KnobColor);
     for (const SwitchPlace& place : PanelSwitches) {
-        if (SwitchAt(machine, place.code)) painter.drawRoundedRect(KnobRect(place), 3, 3);
+        if (SwitchAt(objEngine, place.code)) painter.drawRoundedRect(KnobRect(place), 3, 3);
     }
     painter.restore();
 }
 
 void frmOrvane::FollowSwitches() {
-    const int intLook = (machine.off() ? 0 : 1) | (machine.run() ? 2 : 0);
+    const int intLook = (objEngine.off() ? 0 : 1) | (objEngine.run() ? 2 : 0);
     if (intLook == intSwitchLook) return;
     intSwitchLook = intLook;
     for (const SwitchPlace& place : PanelSwitches)

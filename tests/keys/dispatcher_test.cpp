@@ -48,6 +48,26 @@ TEST_F(Dispatcher, EveryCodeIsRecordedInPrgmModeInItsStoredForm) {
     EXPECT_EQ(host.now(), 0);  // nothing waited
 }
 
+TEST_F(Dispatcher, TheCodesThatActAtOnceAreNotRecordedInPrgmMode) {
+    // SST, BST, CL PRGM, DEL and the switches act in PRGM mode instead of being recorded;
+    // A to E record a label, never their own code.
+    int intCodes = 0;
+    ForEachInstruction([&](const std::string& strCode, const Instruction& entry) {
+        if (!IsImmediate(entry.act) || entry.act == Action::Prefix) return;
+        ++intCodes;
+        engine.continuous(true);
+        if (engine.off()) Code("92 ");
+        keys.SwitchUp(93, 1);
+        engine.cl_prgm();
+        Code(strCode);
+        EXPECT_NE(engine.programStep(1), entry.strStored) << strCode;
+        if (entry.act != Action::UserKey && entry.act != Action::UserFunction) {
+            EXPECT_EQ(engine.used(), 0) << strCode;
+        }
+    });
+    EXPECT_EQ(intCodes, 18);  // ten user keys, SST, BST, CL PRGM, DEL, OFF, ON, PRGM, RUN
+}
+
 TEST_F(Dispatcher, EveryCodeRunsInRunMode) {
     // From a fresh machine each time, every code completes (prefixes stay pending) without a
     // program to run; dialogs are cancelled and timed displays take only virtual time.

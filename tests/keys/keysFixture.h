@@ -41,11 +41,8 @@ class KeysTest : public ::testing::Test {
         if (!folder.empty()) std::filesystem::remove_all(folder);
     }
 
-    // Hands a key-code text to ExecuteKey and returns what stays pending.
-    std::string Code(const std::string& strText) {
-        std::string strKeys = strText;
-        return keys.ExecuteKey(strKeys);
-    }
+    // Hands a key-code text to the dispatcher and returns what stays pending.
+    std::string Code(const std::string& strText) { return keys.ExecuteCode(strText); }
     // Hands several complete codes in turn.
     void Codes(std::initializer_list<const char*> codes) {
         for (const char* strCode : codes)

@@ -68,6 +68,22 @@ TEST_F(Press, SecondKeyWhileTheFirstIsHeldIsRefused) {
     EXPECT_EQ(keys.keys(), "");
 }
 
+TEST_F(Press, AKeyRefusedAsACodeEndsWaitsAlsoAfterDroppedKeys) {
+    // A press that arrives while CHS ends is refused and waits at the end of the pending
+    // keys, whether CHS was pressed alone or after an STO that it made no code with.
+    for (const bool blnAfterSto : {false, true}) {
+        keys.Configure();
+        if (blnAfterSto) {
+            keys.ButtonDown(33, 1, 0);
+            keys.ButtonUp(33, 1);
+        }
+        host.post([this] { keys.ButtonDown(6, 1, 0); });
+        keys.ButtonDown(42, 1, 0);
+        EXPECT_EQ(keys.keys(), "06 ") << blnAfterSto;
+        keys.ButtonUp(42, 1);
+    }
+}
+
 TEST_F(Press, NothingWhileHalted) {
     Click(91);
     keys.ButtonDown(5, 1, 0);

@@ -178,8 +178,7 @@ class SideWindows : public ::testing::Test {
     // Hands complete codes to the dispatcher in turn, as key presses do.
     void Codes(std::initializer_list<const char*> codes) {
         for (const char* strCode : codes) {
-            std::string strKeys = strCode;
-            EXPECT_EQ(keys.ExecuteKey(strKeys), "") << strCode;
+            EXPECT_EQ(keys.ExecuteCode(strCode), "") << strCode;
         }
     }
     // One click on key n: pressed now and released at the first yield after the press.

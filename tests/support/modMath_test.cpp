@@ -30,19 +30,19 @@ TEST(SafeTrigonometry, IsExactAtTheMultiplesOfARightAngle) {
 // Degrees and grads are reduced exactly: every multiple of a right angle, however large or
 // negative, gives the exact value, and an angle just past one keeps all its digits.
 TEST(WideTrigonometry, DegreesAndGradsAreReducedExactly) {
-    EXPECT_EQ(WideSine(180, AngleUnit::degrees), 0);
-    EXPECT_EQ(WideSine(-720, AngleUnit::degrees), 0);
-    EXPECT_EQ(WideSine(3.6e99, AngleUnit::degrees), 0);  // 360 x 10^97
-    EXPECT_EQ(WideSine(-270, AngleUnit::degrees), 1);
-    EXPECT_EQ(WideCosine(90, AngleUnit::degrees), 0);
-    EXPECT_EQ(WideCosine(300, AngleUnit::grads), 0);
-    EXPECT_EQ(WideTangent(-90, AngleUnit::degrees), 1e100);
-    EXPECT_EQ(WideTangent(100, AngleUnit::grads), 1e100);
-    EXPECT_EQ(std::signbit(WideSine(-180, AngleUnit::degrees)), false);
+    EXPECT_EQ(WideSine(180, AngleUnit::Degrees), 0);
+    EXPECT_EQ(WideSine(-720, AngleUnit::Degrees), 0);
+    EXPECT_EQ(WideSine(3.6e99, AngleUnit::Degrees), 0);  // 360 x 10^97
+    EXPECT_EQ(WideSine(-270, AngleUnit::Degrees), 1);
+    EXPECT_EQ(WideCosine(90, AngleUnit::Degrees), 0);
+    EXPECT_EQ(WideCosine(300, AngleUnit::Grads), 0);
+    EXPECT_EQ(WideTangent(-90, AngleUnit::Degrees), 1e100);
+    EXPECT_EQ(WideTangent(100, AngleUnit::Grads), 1e100);
+    EXPECT_EQ(std::signbit(WideSine(-180, AngleUnit::Degrees)), false);
     // sin(1e-7 degrees) is 1.745329252e-9 whichever multiple of 360 it lies past.
     for (const double turns : {0.0, -1.0, 3.0}) {
         const double angle = 360 * turns + 1e-7;
-        const auto sine = static_cast<double>(WideSine(angle, AngleUnit::degrees));
+        const auto sine = static_cast<double>(WideSine(angle, AngleUnit::Degrees));
         EXPECT_NEAR(sine / 1.7453292519943296e-9, 1, 1e-11) << angle;
     }
 }
@@ -51,10 +51,10 @@ TEST(WideTrigonometry, DegreesAndGradsAreReducedExactly) {
 // difference from pi, -4.102067615e-10, and a tiny angle of either sign is itself.
 TEST(WideTrigonometry, RadiansAreReducedWithAWidePi) {
     EXPECT_NEAR(
-        static_cast<double>(WideSine(3.141592654, AngleUnit::radians)) / -4.1020676153735662e-10, 1,
+        static_cast<double>(WideSine(3.141592654, AngleUnit::Radians)) / -4.1020676153735662e-10, 1,
         1e-12);
-    EXPECT_EQ(static_cast<double>(WideTangent(-1e-20, AngleUnit::radians)), -1e-20);
-    EXPECT_NEAR(static_cast<double>(WideTangent(1e5, AngleUnit::radians)) / -0.0357716629528988, 1,
+    EXPECT_EQ(static_cast<double>(WideTangent(-1e-20, AngleUnit::Radians)), -1e-20);
+    EXPECT_NEAR(static_cast<double>(WideTangent(1e5, AngleUnit::Radians)) / -0.0357716629528988, 1,
                 1e-12);
 }
 
