@@ -29,8 +29,8 @@
 #include "clsTape.h"
 #include "clsUndo.h"
 #include "modInstructions.h"
+#include "modKeyBasics.h"
 #include "modKeyMap.h"
-#include "modTiming.h"
 
 namespace orvane {
 

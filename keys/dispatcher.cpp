@@ -11,14 +11,6 @@
 
 namespace orvane {
 
-namespace {
-
-bool IsSwitch(const std::string& strText) {
-    return strText == "91 " || strText == "92 " || strText == "93 " || strText == "94 ";
-}
-
-}  // namespace
-
 const char* AngleModeText(uint8_t intMode) {
     switch (intMode) {
         case 0:

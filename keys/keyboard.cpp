@@ -5,7 +5,7 @@
 // Alt+P slide the switches.
 #include "clsKeys.h"
 #include "clsOrvane.h"
-#include "modKeyCodes.h"
+#include "modKeyBasics.h"
 #include "modKeyMap.h"
 
 namespace orvane {

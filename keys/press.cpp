@@ -3,7 +3,7 @@
 // from being carried out while another is still under way.
 #include "clsKeys.h"
 #include "clsOrvane.h"
-#include "modKeyCodes.h"
+#include "modKeyBasics.h"
 #include "modString.h"
 
 namespace orvane {

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <sstream>
 
-#include "modKeyCodes.h"
+#include "modKeyBasics.h"
 #include "modKeyHelp.h"
 #include "modString.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "modTiming.h"
+#include "modKeyBasics.h"
 
 namespace orvane {
 

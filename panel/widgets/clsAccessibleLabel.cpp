@@ -2,7 +2,7 @@
 
 #include <QTimer>
 
-#include "modKeyCodes.h"
+#include "modKeyBasics.h"
 #include "modKeyHelp.h"
 #include "platform/modMouse.h"
 #include "widgets/ctlLabel.h"

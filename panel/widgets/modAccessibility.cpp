@@ -4,7 +4,7 @@
 
 #include <QAccessible>
 
-#include "modKeyCodes.h"
+#include "modKeyBasics.h"
 #include "modSpokenDisplay.h"
 #include "widgets/clsAccessibleDisplay.h"
 #include "widgets/clsAccessibleKey.h"

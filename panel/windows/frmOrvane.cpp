@@ -12,7 +12,7 @@
 
 #include "layout/modPanelLayout.h"
 #include "layout/modTwips.h"
-#include "modKeyCodes.h"
+#include "modKeyBasics.h"
 #include "modPanelSize.h"
 #include "platform/clsSystemTrayIcon.h"
 #include "platform/modDialogs.h"

@@ -10,7 +10,7 @@
 #include "layout/modPainted.h"
 #include "layout/modPanelLayout.h"
 #include "layout/modTwips.h"
-#include "modKeyCodes.h"
+#include "modKeyBasics.h"
 #include "modKeyHelp.h"
 #include "platform/modMouse.h"
 #include "widgets/ctlDisplayLED.h"

@@ -4,7 +4,7 @@
 
 #include "layout/modPanelLayout.h"
 #include "layout/modTwips.h"
-#include "modKeyCodes.h"
+#include "modKeyBasics.h"
 #include "windows/frmOrvane.h"
 
 namespace orvane {

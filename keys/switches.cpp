@@ -1,5 +1,5 @@
 // Where the switches stand, read from the engine.
-#include "modKeyCodes.h"
+#include "modKeyBasics.h"
 
 #include "clsOrvane.h"
 
