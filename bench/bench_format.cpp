@@ -1,6 +1,6 @@
 // The pieces of a step: the display text `output` (kept, whole and fractional X), the three
-// formatters, RoundSig (also against the library's way and on whole numbers), and ExecuteKey
-// for a digit and for an operation.
+// formatters, RoundSig (also against the library's way and on whole numbers), and a key's
+// code carried out (ExecuteCode) for a digit and for an operation.
 #include <benchmark/benchmark.h>
 
 #include <array>
