@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QString>
 #include <array>
-#include <cstdlib>
 
 #include "layout/modTwips.h"
+#include "modOffscreenBench.h"
 #include "widgets/ctlDisplayLED.h"
 
 namespace orvane {
@@ -60,12 +60,5 @@ BENCHMARK(BM_LedTextPainted);
 }  // namespace orvane
 
 int main(int argc, char** argv) {
-    // Offscreen unless told otherwise: the benchmark needs no screen.
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvane::RunOffscreenBenchmarks(argc, argv);
 }

@@ -9,8 +9,8 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <cstdlib>
 
+#include "modOffscreenBench.h"
 #include "platform/modIcon.h"
 #include "platform/modPicture.h"
 
@@ -79,12 +79,5 @@ BENCHMARK(BM_IconDrawnAtOnce)->Unit(benchmark::kMicrosecond);
 }  // namespace orvane
 
 int main(int argc, char** argv) {
-    // Offscreen unless told otherwise: the benchmark needs no screen.
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return orvane::RunOffscreenBenchmarks(argc, argv);
 }
