@@ -67,8 +67,12 @@ bool QuickDigits15(double magnitude, uint64_t& digits, int& exponent) {
             break;
         }
     }
-    // The scaled value is below 2^50, so the whole part and the fraction are both exact.
-    const auto whole = static_cast<uint64_t>(scaled);
+    // The scaled value is below 2^50, so the whole part and the fraction are both exact. The
+    // whole part is rounded in the current mode and then corrected: a cast would switch the
+    // x87 unit to truncation and back, which costs more than the rest of this function.
+    long long rounded = std::llrint(scaled);
+    if (static_cast<long double>(rounded) > scaled) --rounded;
+    const auto whole = static_cast<uint64_t>(rounded);
     const long double fraction = scaled - static_cast<long double>(whole);
     if (fraction > 0.5L - Margin && fraction < 0.5L + Margin) return false;
     digits = whole + (fraction > 0.5L ? 1 : 0);
