@@ -235,11 +235,15 @@ class frmOrvane : public QWidget, public clsHost {
     bool blnStarted = false;
     bool blnExit = false;     // the program closes the window: the shut-down path
     bool blnClosing = false;  // the shut-down path has run
+    // The clocks of yield and frameDue, which run at every step of a program: whether each has
+    // been started is kept beside it, as QElapsedTimer asks the library.
     QElapsedTimer yieldClock;
+    bool blnYieldTimed = false;
     int intYieldCalls = 0;     // yields since the clock was last read
     QElapsedTimer frameClock;  // since the display was last given a step's result
-    int intFrameCalls = 0;     // frameDue calls since the clock was last read
-    QPointF lastRelease;       // the last mouse release on the panel, in window pixels
+    bool blnFrameTimed = false;
+    int intFrameCalls = 0;  // frameDue calls since the clock was last read
+    QPointF lastRelease;    // the last mouse release on the panel, in window pixels
 
     // The PC key last pressed, so that its release names the same key, and the filter that
     // tells its auto-repeat from new strokes; a release held back by the filter is carried

@@ -44,13 +44,13 @@ void frmOrvane::showText(const std::string& strText) {
 }
 
 bool frmOrvane::frameDue() {
+    // Counted first: the clock and the window's state are read only once in many steps.
+    if (blnFrameTimed && ++intFrameCalls < StepsPerClockReading) return false;
+    intFrameCalls = 0;
     if (!isVisible() || isMinimized()) return false;
-    if (frameClock.isValid()) {
-        if (++intFrameCalls < StepsPerClockReading) return false;
-        intFrameCalls = 0;
-        if (frameClock.elapsed() < FrameMilliseconds) return false;
-    }
+    if (blnFrameTimed && frameClock.elapsed() < FrameMilliseconds) return false;
     frameClock.start();
+    blnFrameTimed = true;
     return true;
 }
 
@@ -95,13 +95,14 @@ void frmOrvane::wait(int16_t intMilliseconds) {
 }
 
 void frmOrvane::yield() {
-    if (yieldClock.isValid()) {
+    if (blnYieldTimed) {
         if (objKeys.engine().busy() && ++intYieldCalls < YieldsPerClockReading) return;
         intYieldCalls = 0;
         if (yieldClock.nsecsElapsed() < YieldNanoseconds) return;
     }
     QCoreApplication::processEvents();
     yieldClock.start();
+    blnYieldTimed = true;
 }
 
 void frmOrvane::post(std::function<void()> event) {
