@@ -36,36 +36,14 @@ const char* BoolText(bool value) {
     return value ? "True" : "False";
 }
 
-// An integer written in plain digits with an optional sign; nothing for any other text or a
-// number beyond 16 bits.
-std::optional<int16_t> IntegerValue(std::string_view text) {
-    if (!text.empty() && text.front() == '+') {
-        text.remove_prefix(1);
-        if (!text.empty() && text.front() == '-') return {};
-    }
-    int16_t value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return {};
-    return value;
-}
-
-// "True" or "False" in any letter case, or an integer (0 false, any other true).
-std::optional<bool> BooleanValue(std::string_view text) {
-    if (StrEqualNoCase(text, "true")) return true;
-    if (StrEqualNoCase(text, "false")) return false;
-    const std::optional<int16_t> number = IntegerValue(text);
-    if (number) return *number != 0;
-    return {};
-}
-
 // A Boolean or integer key: a missing or unreadable value keeps the current one.
 bool ReadBoolean(const clsIniFile& file, const char* strSection, const char* strKey, bool current) {
-    return BooleanValue(file.read(strSection, strKey, "")).value_or(current);
+    return StrBooleanValue(file.read(strSection, strKey, "")).value_or(current);
 }
 
 int16_t ReadInteger(const clsIniFile& file, const char* strSection, const char* strKey,
                     int16_t current) {
-    return IntegerValue(file.read(strSection, strKey, "")).value_or(current);
+    return StrIntegerValue(file.read(strSection, strKey, "")).value_or(current);
 }
 
 // Why a file could not be read, as a message tells it under the file's name.
@@ -457,7 +435,7 @@ void clsOrvane::RestoreProgram(const clsIniFile& file) {
     }
     ProgramChanged();
     for (int k = 0; k < intFlags; ++k) {
-        flagValues[k] = BooleanValue(file.read("Program", FlagKey(k), "false")).value_or(false);
+        flagValues[k] = StrBooleanValue(file.read("Program", FlagKey(k), "false")).value_or(false);
     }
     blnStackLift = false;
     EndEntry();

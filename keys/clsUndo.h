@@ -39,6 +39,10 @@ class clsUndo {
     std::size_t redoLevels() const { return future.size(); }
 
   private:
+    // The newest snapshot of `from`, with `now` kept on `to`: an undo or a redo.
+    static std::optional<UndoSnapshot> Move(std::deque<UndoSnapshot>& from,
+                                            std::deque<UndoSnapshot>& to, UndoSnapshot now);
+
     std::deque<UndoSnapshot> past;
     std::deque<UndoSnapshot> future;
 };

@@ -1,31 +1,14 @@
 // What the dispatcher and the runner tell the trace tape, and the trace option in the state
 // file. Every call here is behind a test of `blnTaping`, so a calculator that does not trace
 // pays nothing more.
-#include <cctype>
-#include <charconv>
 
 #include "clsKeys.h"
 #include "clsOrvane.h"
 #include "modFile.h"
 #include "modListing.h"
+#include "modString.h"
 
 namespace orvane {
-
-namespace {
-
-// "True" in any letter case, or a whole number other than 0, as the state file's other
-// switches are read.
-bool IsTrue(std::string strValue) {
-    for (char& c : strValue)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (strValue == "true") return true;
-    long intValue = 0;
-    const char* strEnd = strValue.data() + strValue.size();
-    const auto [stop, error] = std::from_chars(strValue.data(), strEnd, intValue);
-    return error == std::errc() && stop == strEnd && intValue != 0;
-}
-
-}  // namespace
 
 void clsKeys::TapeKey(const Instruction& entry) {
     // Codes recorded in PRGM mode are not carried out; A to E and f a to f e go on as the
@@ -79,7 +62,8 @@ void clsKeys::TapeEnd(bool blnLimit) {
 void clsKeys::ReadTraceOption(const clsIniFile& document) {
     // Only from a file that the machine reads too; a missing file leaves the option alone.
     if (!IsOwnFile(document)) return;
-    blnTrace = IsTrue(document.read("Machine", TraceKey, ""));
+    // Read as the state file's other switches are.
+    blnTrace = StrBooleanValue(document.read("Machine", TraceKey, "")).value_or(false);
 }
 
 std::vector<std::pair<std::string, std::string>> clsKeys::TraceOption() const {

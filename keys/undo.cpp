@@ -13,19 +13,20 @@ void clsUndo::Record(UndoSnapshot before) {
 }
 
 std::optional<UndoSnapshot> clsUndo::Undo(UndoSnapshot now) {
-    if (past.empty()) return std::nullopt;
-    UndoSnapshot back = std::move(past.back());
-    past.pop_back();
-    future.push_back(std::move(now));
-    return back;
+    return Move(past, future, std::move(now));
 }
 
 std::optional<UndoSnapshot> clsUndo::Redo(UndoSnapshot now) {
-    if (future.empty()) return std::nullopt;
-    UndoSnapshot forward = std::move(future.back());
-    future.pop_back();
-    past.push_back(std::move(now));
-    return forward;
+    return Move(future, past, std::move(now));
+}
+
+std::optional<UndoSnapshot> clsUndo::Move(std::deque<UndoSnapshot>& from,
+                                          std::deque<UndoSnapshot>& to, UndoSnapshot now) {
+    if (from.empty()) return std::nullopt;
+    UndoSnapshot snapshot = std::move(from.back());
+    from.pop_back();
+    to.push_back(std::move(now));
+    return snapshot;
 }
 
 clsKeys::UndoStep::UndoStep(clsKeys& keys) : owner(keys) {

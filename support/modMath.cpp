@@ -272,13 +272,10 @@ long double Signless(long double value) {
     return value + 0.0L;
 }
 
-}  // namespace
-
-long double WideSine(double angle, AngleUnit unit) {
-    const ReducedAngle reduced = Reduce(angle, unit);
-    if (reduced.direct) return DirectSineCosine(angle).sine;
-    const long double r = reduced.radians;
-    switch (QuarterOf(reduced.multiple)) {
+// sin(r + quarter × 90°) for |r| within an eighth of a turn, each quarter through the function
+// that is exact near its zero.
+long double SineInQuarter(long double r, int quarter) {
+    switch (quarter % 4) {
         case 1:
             return std::cos(r);
         case 2:
@@ -290,20 +287,19 @@ long double WideSine(double angle, AngleUnit unit) {
     }
 }
 
+}  // namespace
+
+long double WideSine(double angle, AngleUnit unit) {
+    const ReducedAngle reduced = Reduce(angle, unit);
+    if (reduced.direct) return DirectSineCosine(angle).sine;
+    return SineInQuarter(reduced.radians, QuarterOf(reduced.multiple));
+}
+
+// The cosine is the sine a quarter turn on.
 long double WideCosine(double angle, AngleUnit unit) {
     const ReducedAngle reduced = Reduce(angle, unit);
     if (reduced.direct) return DirectSineCosine(angle).cosine;
-    const long double r = reduced.radians;
-    switch (QuarterOf(reduced.multiple)) {
-        case 1:
-            return Signless(-std::sin(r));
-        case 2:
-            return -std::cos(r);
-        case 3:
-            return Signless(std::sin(r));
-        default:
-            return std::cos(r);
-    }
+    return SineInQuarter(reduced.radians, QuarterOf(reduced.multiple) + 1);
 }
 
 long double WideTangent(double angle, AngleUnit unit) {

@@ -1,6 +1,7 @@
 #include "modString.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace orvane {
 
@@ -113,6 +114,25 @@ std::string StrEscapeControls(std::string_view text, bool blnKeepLineBreaks) {
         }
     }
     return result;
+}
+
+std::optional<int16_t> StrIntegerValue(std::string_view text) {
+    if (!text.empty() && text.front() == '+') {
+        text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-') return {};
+    }
+    int16_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return {};
+    return value;
+}
+
+std::optional<bool> StrBooleanValue(std::string_view text) {
+    if (StrEqualNoCase(text, "true")) return true;
+    if (StrEqualNoCase(text, "false")) return false;
+    const std::optional<int16_t> number = StrIntegerValue(text);
+    if (number) return *number != 0;
+    return {};
 }
 
 }  // namespace orvane

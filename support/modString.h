@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,12 @@ constexpr char AsciiLower(char c) {
 }
 // The same texts but for ASCII letter case (see AsciiLower).
 bool StrEqualNoCase(std::string_view a, std::string_view b);
+
+// The settings' values as the state file writes them. A whole number in plain digits with an
+// optional sign, within 16 bits; and "True" or "False" in any letter case, or such a number
+// (0 false, any other true). Nothing for any other text.
+std::optional<int16_t> StrIntegerValue(std::string_view text);
+std::optional<bool> StrBooleanValue(std::string_view text);
 
 // A key-code group: the two digits of a code from 0 to 99 and a blank (7 gives "07 ").
 inline std::string StrGroup(int code) {

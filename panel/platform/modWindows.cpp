@@ -128,4 +128,10 @@ void PlaceBottomRight(QWidget& window, std::function<void()> then) {
     watch->Then(std::move(then));
 }
 
+QSize FrameAround(const QWidget& window) {
+    constexpr QSize AssumedFrame(8, 32);
+    const QSize frame = window.frameGeometry().size() - window.size();
+    return frame.height() > 0 ? frame : AssumedFrame;
+}
+
 }  // namespace orvane

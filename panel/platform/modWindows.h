@@ -19,6 +19,11 @@ void MakeTopmost(QWidget& window);
 int16_t ClientWidthTwips(const QWidget& window);
 int16_t ClientHeightTwips(const QWidget& window);
 
+// What the window system's frame adds to the window's size (title bar and borders). Before
+// the window is framed, what a frame is taken to add, on the large side, so that a size
+// chosen before the frame still fits.
+QSize FrameAround(const QWidget& window);
+
 // The top-left corner of a window of outer size `outer` at the bottom right of `screen`
 // (the screen's free area), where N = `intDecoration`, the height of its title bar and frames:
 // N from the screen's right edge and 2N from its bottom edge.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "modString.h"
 #include "windows/clsFocusKeeper.h"
 #include "windows/frmAbout.h"
 #include "windows/frmOptions.h"
@@ -106,9 +107,9 @@ void clsPanelWindows::KeepDisplayOptions() {
 
 bool clsPanelWindows::ShowKeptSideWindows() {
     const clsKeys& keys = window.keys();
+    // Read as the state file's other switches are.
     const auto kept = [&keys](const char* strKey) {
-        const std::string& strValue = keys.setting(strKey);
-        return strValue == "True" || strValue == "true" || strValue == "-1";
+        return StrBooleanValue(keys.setting(strKey)).value_or(false);
     };
     const bool blnStack = kept(ShowStackKey);
     const bool blnRegisters = kept(ShowRegistersKey);

@@ -13,6 +13,7 @@
 
 #include "layout/modZoom.h"
 #include "platform/modGuide.h"
+#include "platform/modWindows.h"
 
 namespace orvane {
 
@@ -27,10 +28,8 @@ QTextBlock Heading(const QTextDocument& document, const QString& strSlug) {
     return {};
 }
 
-// The size the window asks for, and what a window manager's frame is taken to add to it
-// before the window has one.
+// The size the window asks for.
 constexpr QSize WantedSize(720, 800);
-constexpr QSize AssumedFrame(8, 32);
 
 }  // namespace
 
@@ -217,8 +216,7 @@ void frmGuide::FitScreen() {
     const QScreen* shown = screen();
     if (shown == nullptr) return;
     const QRect area = shown->availableGeometry();
-    QSize frame = frameGeometry().size() - size();
-    if (frame.height() <= 0) frame = AssumedFrame;  // not framed yet
+    const QSize frame = FrameAround(*this);
     resize(std::min(width(), area.width() - frame.width()),
            std::min(height(), area.height() - frame.height()));
     KeepOnScreen(*this);

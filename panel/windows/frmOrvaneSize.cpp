@@ -9,20 +9,13 @@
 #include "layout/modTwips.h"
 #include "layout/modZoom.h"
 #include "modPanelSize.h"
+#include "platform/modWindows.h"
 #include "widgets/ctlDisplayLED.h"
 #include "widgets/ctlPushButton.h"
 #include "windows/clsSideWindows.h"
 #include "windows/frmOrvane.h"
 
 namespace orvane {
-
-namespace {
-
-// What a window manager's frame is taken to add before the window has one: a title bar and
-// thin borders, on the large side, so that a size chosen before the frame still fits.
-constexpr QSize AssumedFrame(8, 32);
-
-}  // namespace
 
 void frmOrvane::PanelSize(int16_t intSize) {
     if (!IsPanelSize(intSize)) intSize = PanelSizes[0];
@@ -45,8 +38,7 @@ int16_t frmOrvane::LargestPanelSize() const {
     const QScreen* shown = screen();
     if (shown == nullptr) return PanelSizes.back();
     const QRect area = shown->availableGeometry();
-    QSize frame = frameGeometry().size() - size();
-    if (frame.height() <= 0) frame = AssumedFrame;  // not framed yet
+    const QSize frame = FrameAround(*this);
     const PanelRoom room{static_cast<int>(PixelsFromTwips(PanelWidth)),
                          static_cast<int>(PixelsFromTwips(PanelHeight)),
                          frame.width(),

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace orvane {
 namespace {
 
@@ -99,6 +101,20 @@ TEST(StrEscapeControls, ControlCharactersAreWrittenAsHex) {
     for (const auto& c : cases) {
         EXPECT_EQ(StrEscapeControls(c.text, c.keepLineBreaks), c.shown);
     }
+}
+
+// The settings' values as the state file and a hand-edited one may hold them.
+TEST(StrBooleanValue, ReadsWordsAndNumbersAndNothingElse) {
+    const struct {
+        const char* strText;
+        std::optional<bool> value;
+    } rows[] = {{"True", true}, {"FALSE", false}, {"true", true}, {"-1", true},
+                {"0", false},   {"+2", true},     {"", {}},       {"yes", {}},
+                {"1.0", {}},    {"70000", {}},    {"+-1", {}},    {" True", {}}};
+    for (const auto& row : rows)
+        EXPECT_EQ(StrBooleanValue(row.strText), row.value) << row.strText;
+    EXPECT_EQ(StrIntegerValue("-32768"), -32768);
+    EXPECT_EQ(StrIntegerValue("32768"), std::nullopt);
 }
 
 }  // namespace
