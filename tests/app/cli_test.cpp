@@ -316,7 +316,7 @@ TEST_F(CommandLine, TheUnreadableStateFileIsKeptFromASaveUnderAnotherName) {
     const CliResult result =
         RunCli({"--state", strState, "--save", folder.string() + "/./s.ini", "05"});
     EXPECT_EQ(result.intStatus, 1);
-    EXPECT_TRUE(FileText(strState + ".unreadable") == strBytes);
+    EXPECT_EQ(FileText(strState + ".unreadable"), strBytes);
 }
 
 // The keys of the state file that orvane-cli does not know (the window's and later ones) come

@@ -75,9 +75,14 @@ std::vector<ReferenceCase> ReadCases(const std::string& name) {
     while (std::getline(file, line)) {
         std::istringstream fields(line);
         ReferenceCase c;
-        if (fields >> c.function >> c.unit >> c.y >> c.x >> c.expected >> c.kind) {
-            cases.push_back(c);
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        // A damaged line would quietly leave its case out.
+        if (!(fields >> c.function >> c.unit >> c.y >> c.x >> c.expected >> c.kind) ||
+            (c.kind != "near" && c.kind != "exact")) {
+            ADD_FAILURE() << name << ": a line that does not read: " << line;
+            continue;
         }
+        cases.push_back(c);
     }
     return cases;
 }

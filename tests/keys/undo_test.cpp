@@ -49,8 +49,9 @@ TEST_F(Undo, BringsBackRegistersFlagsProgramCounterAndModes) {
     ASSERT_EQ(engine.precision(), 3);
     CtrlZ();
     EXPECT_EQ(engine.precision(), 2);
-    while (keys.undoLevels() > 0)
+    for (size_t n = 0; n < clsUndo::Levels && keys.undoLevels() > 0; ++n)
         CtrlZ();
+    ASSERT_EQ(keys.undoLevels(), 0U);
     EXPECT_EQ(Register(2), 0);
     EXPECT_FALSE(engine.flag(1));
     EXPECT_EQ(engine.mode(), 1);
@@ -92,10 +93,10 @@ TEST_F(Undo, ResetAndTheMenuAreStepsAndSoIsAProgramRunStartedByHand) {
 }
 
 TEST_F(Undo, KeepsAHundredStepsAndNoStepThatChangedNothing) {
-    for (int n = 0; n < 150; ++n)
+    static_assert(clsUndo::Levels >= 100);
+    for (size_t n = 0; n < clsUndo::Levels + 50; ++n)
         Click(n % 2 == 0 ? "01" : "44");  // 1, CLx, 1, CLx ...
     EXPECT_EQ(keys.undoLevels(), clsUndo::Levels);
-    EXPECT_GE(clsUndo::Levels, 100U);
     for (size_t n = 0; n < clsUndo::Levels; ++n)
         CtrlZ();
     EXPECT_EQ(keys.undoLevels(), 0U);

@@ -102,7 +102,11 @@ class GuideWindow : public WindowTest {
 
 TEST_F(GuideWindow, FitsTheScreensFreeArea) {
     ASSERT_TRUE(guide->isVisible());
-    if (QGuiApplication::platformName() == QStringLiteral("xcb")) QTest::qWait(500);
+    if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
+        // Until the window manager has framed it.
+        EXPECT_TRUE(QTest::qWaitFor(
+            [this] { return guide->frameGeometry().size() != guide->size(); }, 3000));
+    }
     const QRect area = guide->screen()->availableGeometry();
     const QRect frame = guide->frameGeometry();
     EXPECT_TRUE(area.contains(frame))

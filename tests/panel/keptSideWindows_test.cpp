@@ -49,6 +49,7 @@ class KeptSideWindows : public WindowTest {
     // The Machine section of a state file, each line ended by CR LF.
     static QByteArray Machine(const QByteArray& bytes) {
         const qsizetype start = bytes.indexOf("[Machine]");
+        EXPECT_GE(start, 0) << "no [Machine] section";
         const qsizetype end = bytes.indexOf("\r\n[", start + 1);
         return bytes.mid(start, end < 0 ? -1 : end - start + 2);
     }

@@ -68,7 +68,7 @@ TEST_F(KeyboardMenu, EveryItemHasAnAcceleratorOfItsOwnAndOneRunsIt) {
         QTest::keyClick(window.get(), Qt::Key_Menu);
         ASSERT_NE(OpenMenu(), nullptr);
         QTest::keyClick(OpenMenu(), Qt::Key_S);
-        QTest::qWait(200);
+        EXPECT_TRUE(QTest::qWaitFor([&modals] { return modals.Seen() == 1; }, 5000));
     }
     // "r" runs Reset.
     Switch(94);

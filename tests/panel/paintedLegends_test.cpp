@@ -1,6 +1,8 @@
 // The legends as the panel paints them: every key's legends with the symbols of their
 // functions, the same symbols as the tooltips and the screen reader's names, each painted form
 // fitting its place, and the data texts left as they are.
+#include "screen1080.h"  // first: before the application starts
+
 #include <QFontMetricsF>
 #include <set>
 
@@ -9,6 +11,7 @@
 #include "layout/modPanelLayout.h"
 #include "modKeyHelp.h"
 #include "modLegendPaint.h"
+#include "modPanelSize.h"
 #include "widgets/ctlLabel.h"
 #include "windowFixture.h"
 
@@ -96,16 +99,24 @@ TEST_F(WindowTest, KeysLegendsAndStripShowThePaintedForms) {
     EXPECT_TRUE(window->lblAlternate(61)->toolTip().contains(QString::fromUtf8("x≠y?")));
 }
 
-// Every painted legend fits its label at every panel size: its text, as fitted, is no wider
-// than the label's inside.
+// Every painted legend fits its label at every panel size the screen offers: its text, as fitted,
+// is no wider than the label's inside.
 TEST_F(WindowTest, EveryPaintedLegendFitsItsLabel) {
-    for (const KeyPlace& key : PanelKeys) {
-        for (ctlLabel* label : {window->lblFunction(key.code), window->lblAlternate(key.code)}) {
-            if (label == nullptr) continue;
-            SCOPED_TRACE(label->text().toStdString());
-            const QFontMetricsF metrics(label->font());
-            EXPECT_LE(metrics.horizontalAdvance(label->text().trimmed()),
-                      label->contentsRect().width() + 0.5);
+    ASSERT_GE(window->LargestPanelSize(), 200) << "the screen is too small for this test";
+    for (int16_t intSize : PanelSizes) {
+        if (intSize > window->LargestPanelSize()) break;
+        SCOPED_TRACE(intSize);
+        window->PanelSize(intSize);
+        ASSERT_EQ(window->PanelSize(), intSize);
+        for (const KeyPlace& key : PanelKeys) {
+            for (ctlLabel* label :
+                 {window->lblFunction(key.code), window->lblAlternate(key.code)}) {
+                if (label == nullptr) continue;
+                SCOPED_TRACE(label->text().toStdString());
+                const QFontMetricsF metrics(label->font());
+                EXPECT_LE(metrics.horizontalAdvance(label->text().trimmed()),
+                          label->contentsRect().width() + 0.5);
+            }
         }
     }
 }

@@ -225,6 +225,7 @@ TEST_F(PanelSizeTest, TheBottomRightCornerStaysAndTheSideWindowsGoBesideAgain) {
         Settle();
         const QRect main = window->frameGeometry();
         EXPECT_EQ(main.bottomRight(), before.bottomRight()) << Describe(main);
+        EXPECT_TRUE(Area().contains(main)) << Describe(main);
         const QWidget* sides[] = {&windows->stack(), &windows->registers(), &windows->trace()};
         for (const QWidget* side : sides) {
             EXPECT_TRUE(side->isVisible());

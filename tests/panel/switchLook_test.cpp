@@ -55,8 +55,11 @@ TEST_F(WindowTest, TheStatusCellsAreNamedForTheScreenReader) {
     Click(42);  // h RAD
     EXPECT_EQ(cell->text(QAccessible::Name), "Angle unit RAD");
     Switch(93);
-    const QString strInsert = window->engine().insert() ? "Insert on" : "Insert off";
-    EXPECT_EQ(cell->text(QAccessible::Name), strInsert);
+    const bool blnInsert = window->engine().insert();
+    EXPECT_EQ(cell->text(QAccessible::Name), blnInsert ? "Insert on" : "Insert off");
+    QTest::keyClick(window.get(), Qt::Key_Insert);  // the Insert key turns it round
+    ASSERT_NE(window->engine().insert(), blnInsert);
+    EXPECT_EQ(cell->text(QAccessible::Name), blnInsert ? "Insert off" : "Insert on");
     QAccessibleInterface* memory = QAccessible::queryAccessibleInterface(window->lblStatus(0));
     ASSERT_NE(memory, nullptr);
     EXPECT_TRUE(memory->text(QAccessible::Name).startsWith("Memory"));
