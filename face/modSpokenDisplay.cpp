@@ -75,4 +75,16 @@ std::string SpokenDisplay(const std::string& strText) {
     return strSpoken;
 }
 
+std::string SpokenStatus(int intCell, const std::string& strText) {
+    const std::size_t first = strText.find_first_not_of(' ');
+    const std::string strShown =
+        first == std::string::npos
+            ? std::string()
+            : strText.substr(first, strText.find_last_not_of(' ') - first + 1);
+    if (intCell == 0) return strShown.empty() ? "Memory" : "Memory " + strShown;
+    if (strShown == "INS") return "Insert on";
+    if (strShown.empty()) return "Insert off";
+    return "Angle unit " + strShown;
+}
+
 }  // namespace orvane

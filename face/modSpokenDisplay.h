@@ -10,4 +10,8 @@ namespace orvane {
 
 std::string SpokenDisplay(const std::string& strText);
 
+// The status cells' names, for the same reader: cell 0 ("224 8") is "Memory 224 8"; cell 1 is
+// "Insert on" for "INS", "Insert off" when empty, else "Angle unit DEG" and the like.
+std::string SpokenStatus(int intCell, const std::string& strText);
+
 }  // namespace orvane

@@ -5,6 +5,7 @@
 #include "layout/modPanelLayout.h"
 #include "layout/modTwips.h"
 #include "modKeyBasics.h"
+#include "modSpokenDisplay.h"
 #include "windows/frmOrvane.h"
 
 namespace orvane {
@@ -47,18 +48,8 @@ void frmOrvane::FollowSwitches() {
 
 void frmOrvane::NameStatus(int intCell) {
     QLabel* cell = lblStatusCells[intCell];
-    const QString strText = cell->text().trimmed();
-    QString strName;
-    if (intCell == 0) {
-        strName = QStringLiteral("Memory ") + strText;
-    } else if (strText == QLatin1String("INS")) {
-        strName = QStringLiteral("Insert on");
-    } else if (strText.isEmpty()) {
-        strName = QStringLiteral("Insert off");
-    } else {
-        strName = QStringLiteral("Angle unit ") + strText;
-    }
-    cell->setAccessibleName(strName.trimmed());
+    cell->setAccessibleName(
+        QString::fromStdString(SpokenStatus(intCell, cell->text().toStdString())));
     cell->setAccessibleDescription(intCell == 0 ? QStringLiteral("Program steps and registers.")
                                                 : QStringLiteral("Status line"));
     if (!QAccessible::isActive()) return;

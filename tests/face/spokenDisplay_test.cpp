@@ -43,5 +43,13 @@ TEST(SpokenDisplay, NumbersErrorsAndStepLines) {
     }
 }
 
+TEST(SpokenStatus, TheCellsNamedByWhatTheyShow) {
+    EXPECT_EQ(SpokenStatus(0, " 224 8"), "Memory 224 8");
+    EXPECT_EQ(SpokenStatus(1, "DEG"), "Angle unit DEG");
+    EXPECT_EQ(SpokenStatus(1, " GRD "), "Angle unit GRD");
+    EXPECT_EQ(SpokenStatus(1, "INS"), "Insert on");
+    EXPECT_EQ(SpokenStatus(1, "   "), "Insert off");
+}
+
 }  // namespace
 }  // namespace orvane
