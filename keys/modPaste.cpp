@@ -14,10 +14,6 @@ constexpr std::string_view Blanks = " \t\r\n";
 constexpr size_t ExponentDigits = 2;
 constexpr const char* NoNumber = "The clipboard holds no number.";
 
-std::string DigitCode(char digit) {
-    return std::string("0") + digit + " ";
-}
-
 // A leading sign taken off the text: true for a minus.
 bool TakeSign(std::string_view& text) {
     if (text.empty() || (text.front() != '-' && text.front() != '+')) return false;
@@ -40,7 +36,7 @@ bool TakeMantissa(std::string_view& text, char point, PastedNumber& result) {
         if (blnGroup) continue;
         if (IsDigit(c)) {
             blnDigit = true;
-            result.codes.push_back(DigitCode(c));
+            result.codes.push_back(StrGroup(c - '0'));
         } else if (c == point && !blnPoint) {
             blnPoint = true;
             result.codes.emplace_back("83 ");
@@ -63,7 +59,7 @@ std::string TakeExponent(std::string_view text, PastedNumber& result) {
     if (text.size() > ExponentDigits) return "The clipboard's number has an exponent beyond 99.";
     result.codes.emplace_back("43 ");
     for (char c : text)
-        result.codes.push_back(DigitCode(c));
+        result.codes.push_back(StrGroup(c - '0'));
     if (blnMinus) result.codes.emplace_back("42 ");
     result.strNumber += std::string("e") + (blnMinus ? "-" : "") + std::string(text);
     return {};
