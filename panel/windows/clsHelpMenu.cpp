@@ -19,7 +19,10 @@ clsHelpMenu::clsHelpMenu(frmOrvane& main, QString strProgramFolder, QString strD
     if (strPrograms.isEmpty()) strPrograms = DocumentFolder(QStringLiteral("programs"));
     if (strDocuments.isEmpty()) strDocuments = DocumentFolder(QStringLiteral("docs"));
 
-    mnuExamples = new QMenu(QStringLiteral("E&xamples"), &main);
+    // A pop-up window with no parent widget: a picture of the main window lays out every
+    // widget under it, and measuring each title of a closed list is wasted at every start.
+    examples = std::make_unique<QMenu>(QStringLiteral("E&xamples"));
+    mnuExamples = examples.get();
     connect(mnuExamples, &QMenu::aboutToShow, this, &clsHelpMenu::ListExamples);
     main.AddMenuItem(mnuExamples->menuAction());
     ListExamples();

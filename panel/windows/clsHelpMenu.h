@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QObject>
+#include <memory>
 #include <vector>
 
 #include "modExamples.h"
@@ -41,6 +42,7 @@ class clsHelpMenu : public QObject {
     QString strPrograms;
     QString strDocuments;
     frmGuide* objGuide = nullptr;
+    std::unique_ptr<QMenu> examples;
     std::vector<ExampleProgram> programs;
 };
 

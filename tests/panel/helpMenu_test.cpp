@@ -53,6 +53,15 @@ class HelpMenu : public WindowTest {
     clsHelpMenu* help = nullptr;  // owned by the window
 };
 
+// A picture of the window lays out its widgets; the closed Examples list is not one of them,
+// so a start does not measure every example's title.
+TEST_F(HelpMenu, APictureOfTheWindowLeavesTheClosedExamplesAlone) {
+    ASSERT_FALSE(Titles().isEmpty());
+    EXPECT_TRUE(help->mnuExamples->testAttribute(Qt::WA_PendingResizeEvent));
+    window->grab();
+    EXPECT_TRUE(help->mnuExamples->testAttribute(Qt::WA_PendingResizeEvent));
+}
+
 TEST_F(HelpMenu, ExamplesAndGuideStandBeforeExitAfterProgram) {
     EXPECT_EQ(PanelMenuCaptions(), QStringList({"&Undo\tCtrl+Z", "Re&do\tCtrl+Y", "Pa&ste\tCtrl+V",
                                                 "&Reset", "&Load", "&Options", "&About", "&Program",
