@@ -1,23 +1,60 @@
 #include "widgets/modToolTip.h"
 
-#include <QStringList>
+#include <string_view>
 
 namespace orvane {
+
+namespace {
+
+// The help texts are UTF-8; the characters that rich text reserves are all ASCII, so the
+// text is escaped as bytes and turned into a QString once (a hundred tooltips at each start).
+void AppendEscaped(std::string& strHtml, std::string_view text) {
+    for (const char chr : text) {
+        switch (chr) {
+            case '<':
+                strHtml += "&lt;";
+                break;
+            case '>':
+                strHtml += "&gt;";
+                break;
+            case '&':
+                strHtml += "&amp;";
+                break;
+            case '"':
+                strHtml += "&quot;";
+                break;
+            default:
+                strHtml += chr;
+        }
+    }
+}
+
+}  // namespace
 
 QString ToolTipText(const std::string& strHelp) {
     if (strHelp.empty()) return {};
     // As rich text, which Qt wraps; each line keeps its place, with its name in bold.
-    QStringList lines;
-    for (const QString& strLine : QString::fromUtf8(strHelp).split(QLatin1Char('\n'))) {
-        const qsizetype colon = strLine.indexOf(QLatin1String(": "));
-        if (colon < 0) {
-            lines << strLine.toHtmlEscaped();
+    std::string strHtml = "<qt>";
+    strHtml.reserve(strHelp.size() + 64);
+    std::string_view rest = strHelp;
+    for (bool blnFirst = true;; blnFirst = false) {
+        const std::size_t end = rest.find('\n');
+        const std::string_view line = rest.substr(0, end);
+        if (!blnFirst) strHtml += "<br>";
+        const std::size_t colon = line.find(": ");
+        if (colon == std::string_view::npos) {
+            AppendEscaped(strHtml, line);
         } else {
-            lines << QStringLiteral("<b>") + strLine.left(colon).toHtmlEscaped() +
-                         QStringLiteral("</b>") + strLine.mid(colon).toHtmlEscaped();
+            strHtml += "<b>";
+            AppendEscaped(strHtml, line.substr(0, colon));
+            strHtml += "</b>";
+            AppendEscaped(strHtml, line.substr(colon));
         }
+        if (end == std::string_view::npos) break;
+        rest.remove_prefix(end + 1);
     }
-    return QStringLiteral("<qt>") + lines.join(QLatin1String("<br>")) + QStringLiteral("</qt>");
+    strHtml += "</qt>";
+    return QString::fromUtf8(strHtml.data(), static_cast<qsizetype>(strHtml.size()));
 }
 
 }  // namespace orvane

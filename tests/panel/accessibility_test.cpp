@@ -218,6 +218,9 @@ TEST(ToolTipText, KeepsTheLinesAndEscapesTheText) {
     EXPECT_EQ(ToolTipText("f x<0?: below: 0\nno name\nPC key: F, then *"),
               "<qt><b>f x&lt;0?</b>: below: 0<br>no name<br><b>PC key</b>: F, then *</qt>");
     EXPECT_EQ(ToolTipText(""), "");
+    EXPECT_EQ(
+        ToolTipText("√x & \"y\" > 0: ≥ 1:2\n\nend:"),
+        QString::fromUtf8("<qt><b>√x &amp; &quot;y&quot; &gt; 0</b>: ≥ 1:2<br><br>end:</qt>"));
 }
 
 }  // namespace
