@@ -8,6 +8,21 @@ namespace orvane {
 
 namespace {
 
+// What a legend's placing needs of its font: a blank's width, and the printed part's width
+// and ink. Measured once per font, for shaping a text is most of what fitting costs.
+struct Measures {
+    double blank = 0, printed = 0, inkLeft = 0, inkRight = 0;
+
+    Measures(const QFont& font, const QString& strPrinted) {
+        const QFontMetricsF metrics(font);
+        blank = metrics.horizontalAdvance(u' ');
+        printed = metrics.horizontalAdvance(strPrinted);
+        const QRectF tight = metrics.tightBoundingRect(strPrinted);
+        inkLeft = tight.left();
+        inkRight = tight.right();
+    }
+};
+
 // A legend as its blanks and its printed part, on its place.
 struct Padded {
     qsizetype lead = 0, trail = 0;
@@ -23,16 +38,14 @@ struct Padded {
     }
     QString text() const { return QString(lead, u' ') + strPrinted + QString(trail, u' '); }
     // Where the printed part's ink begins and ends, in pixels, with the whole text centred.
-    std::pair<double, double> ink(const QFontMetricsF& metrics) const {
-        const double blank = metrics.horizontalAdvance(u' ');
-        const double printed = metrics.horizontalAdvance(strPrinted);
-        const double start =
-            place.left + (place.width - printed - (lead + trail) * blank) / 2 + lead * blank;
-        const QRectF tight = metrics.tightBoundingRect(strPrinted);
-        return {start + tight.left(), start + tight.right()};
+    std::pair<double, double> ink(const Measures& size) const {
+        const double start = place.left +
+                             (place.width - size.printed - (lead + trail) * size.blank) / 2 +
+                             lead * size.blank;
+        return {start + size.inkLeft, start + size.inkRight};
     }
-    bool inside(const QFontMetricsF& metrics) const {
-        const auto [left, right] = ink(metrics);
+    bool inside(const Measures& size) const {
+        const auto [left, right] = ink(size);
         return left >= place.left && right <= place.left + place.width;
     }
 };
@@ -83,16 +96,16 @@ FittedPair FitPair(const QFont& font, const QString& first, TextPlace firstPlace
     const FittedText two = FitText(font, second, secondPlace.width);
     QFont leftFont = one.font, rightFont = two.font;
     Padded left(one.text, firstPlace), right(two.text, secondPlace);
+    Measures leftSize(leftFont, left.strPrinted), rightSize(rightFont, right.strPrinted);
     for (;;) {
-        const QFontMetricsF leftMetrics(leftFont), rightMetrics(rightFont);
-        if (right.ink(rightMetrics).first - left.ink(leftMetrics).second >= PairGap) break;
+        if (right.ink(rightSize).first - left.ink(leftSize).second >= PairGap) break;
         // Blanks in front of the left legend push it right, blanks after the right one push
         // it left: one of them goes, if the legend still lies on its place without it.
         Padded leftLess = left, rightLess = right;
         --leftLess.lead;
         --rightLess.trail;
-        const bool blnLeft = left.lead > 0 && leftLess.inside(leftMetrics);
-        const bool blnRight = right.trail > 0 && rightLess.inside(rightMetrics);
+        const bool blnLeft = left.lead > 0 && leftLess.inside(leftSize);
+        const bool blnRight = right.trail > 0 && rightLess.inside(rightSize);
         if (blnLeft && (!blnRight || left.lead >= right.trail)) {
             left = leftLess;
         } else if (blnRight) {
@@ -101,6 +114,8 @@ FittedPair FitPair(const QFont& font, const QString& first, TextPlace firstPlace
                    rightFont.stretch() != CondensedStretch) {
             leftFont.setStretch(CondensedStretch);
             rightFont.setStretch(CondensedStretch);
+            leftSize = Measures(leftFont, left.strPrinted);
+            rightSize = Measures(rightFont, right.strPrinted);
         } else {
             break;  // as far apart as their places let them be
         }

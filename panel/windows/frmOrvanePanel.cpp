@@ -114,10 +114,13 @@ ctlLabel* frmOrvane::BuildLegend(const KeyPlace& key, const LegendPlace& legend,
     // The printed legends' capitals began two pixels below the label's top; DejaVu Sans's
     // begin at one and a half, and in row 3 the key above covers the first two.
     label->setContentsMargins(0, 1, 0, 0);
-    const FittedText fitted = FitText(PanelFont(LegendPointsOf(key)), Painted(legend.text),
-                                      label->contentsRect().width());
-    label->setFont(fitted.font);
-    label->setText(fitted.text);
+    // A key's two legends are fitted together, once both are placed (FitPairOfLegends).
+    if (key.function.text == nullptr || key.alternate.text == nullptr) {
+        const FittedText fitted = FitText(PanelFont(LegendPointsOf(key)), Painted(legend.text),
+                                          label->contentsRect().width());
+        label->setFont(fitted.font);
+        label->setText(fitted.text);
+    }
     TextColor(*label, lngColor);
     label->setToolTip(ToolTipText(FunctionToolTip(key.code, blnFunction ? Legend::F : Legend::G)));
     connect(
