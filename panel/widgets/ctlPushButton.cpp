@@ -127,8 +127,12 @@ void ctlPushButton::Release() {
 }
 
 KeyLayout ctlPushButton::Layout() const {
+    return Layout(Front());
+}
+
+KeyLayout ctlPushButton::Layout(const FittedText& front) const {
     return LayoutKey(Twips(), lngAppearance, blnPressed, LegendSize(objFont, strText),
-                     LegendSize(Front().font, Front().text));
+                     LegendSize(front.font, front.text));
 }
 
 QSize ctlPushButton::Twips() const {
@@ -227,7 +231,8 @@ QPixmap ctlPushButton::Picture(qreal ratio) {
 
 void ctlPushButton::Render(QPixmap& image) {
     image.fill(ColorFromCode(lngBackColor));
-    const KeyLayout layout = Layout();
+    const FittedText front = Front();  // fitting shapes the text: once per drawing
+    const KeyLayout layout = Layout(front);
     QPainter painter(&image);
     // The pieces are stretched pixel for pixel, which keeps the bevel crisp at any density.
     const int set = BevelSet(intColor);
@@ -242,11 +247,10 @@ void ctlPushButton::Render(QPixmap& image) {
     painter.drawText(Snapped(PixelRect(layout.legend), ratio), Qt::AlignHCenter | Qt::AlignTop,
                      Shown(strText));
     if (layout.blnFrontLegend) {
-        const FittedText fitted = Front();
-        painter.setFont(fitted.font);
+        painter.setFont(front.font);
         painter.setPen(ColorFromCode(lngAlternateColor));
         painter.drawText(Snapped(PixelRect(layout.frontLegend), ratio),
-                         Qt::AlignHCenter | Qt::AlignTop, Shown(fitted.text));
+                         Qt::AlignHCenter | Qt::AlignTop, Shown(front.text));
     }
 }
 

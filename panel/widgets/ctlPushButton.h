@@ -97,6 +97,7 @@ class ctlPushButton : public QWidget {
     // The front legend as it fits on the face: blanks that push it off give way first, and
     // a legend still too wide is condensed.
     FittedText Front() const;
+    KeyLayout Layout(const FittedText& front) const;
 
     QString strText;  // as shown, with line breaks on a tall key
     QString strShift;
