@@ -33,7 +33,7 @@ class clsTape {
   public:
     static constexpr std::size_t DefaultCapacity = 10000;
 
-    explicit clsTape(std::size_t intCapacity = DefaultCapacity);
+    explicit clsTape(std::size_t intLines = DefaultCapacity);
 
     // The characters of a line of a step with three digits, whose X fills its column: a
     // window is made this wide.
@@ -79,8 +79,9 @@ class clsTape {
     void Written(const std::string& strLine);
     void Mark(std::string_view strWhat, int16_t intStep, std::string_view strAfter = {});
 
-    // A ring of as many lines as the tape keeps: the strings are reused, so a long run does not
-    // allocate for every line.
+    // A ring of as many lines as the tape keeps, made as lines come (most sessions never
+    // fill it): the strings are reused, so a long run does not allocate for every line.
+    std::size_t intCapacity;
     std::vector<std::string> lines;
     std::size_t intOldest = 0;
     std::size_t intSize = 0;

@@ -61,7 +61,7 @@ std::size_t clsTape::Width() {
     return 5 + NameWidth() + XWidth;
 }
 
-clsTape::clsTape(std::size_t intCapacity) : lines(std::max<std::size_t>(intCapacity, 1)) {}
+clsTape::clsTape(std::size_t intLines) : intCapacity(std::max<std::size_t>(intLines, 1)) {}
 
 void clsTape::Step(int16_t intStep, std::string_view strCode) {
     intPending = Pending::Step;
@@ -120,7 +120,7 @@ void clsTape::Mark(std::string_view strWhat, int16_t intStep, std::string_view s
 }
 
 const std::string& clsTape::line(std::size_t i) const {
-    return lines[(intOldest + i) % lines.size()];
+    return lines[(intOldest + i) % intCapacity];
 }
 
 std::string clsTape::Text() const {
@@ -139,14 +139,14 @@ void clsTape::Clear() {
 }
 
 std::string& clsTape::NextLine() {
-    const std::size_t intCapacity = lines.size();
-    std::size_t intSlot = (intOldest + intSize) % intCapacity;
+    const std::size_t intSlot = (intOldest + intSize) % intCapacity;
     if (intSize == intCapacity) {
         intOldest = (intOldest + 1) % intCapacity;  // the oldest line gives way
     } else {
         ++intSize;
     }
     ++intTotal;
+    if (intSlot == lines.size()) lines.emplace_back();  // the ring grows until it is full
     std::string& strLine = lines[intSlot];
     strLine.clear();  // keeps its buffer
     return strLine;

@@ -171,6 +171,19 @@ TEST(TapeRing, DropsTheOldestAndNumbersOn) {
     EXPECT_EQ(tape.total(), 6);
 }
 
+// The ring fills as lines come: cleared before it was full, it refills and wraps the same way.
+TEST(TapeRing, ClearedBeforeItIsFullItFillsAndWrapsAgain) {
+    clsTape tape(3);
+    tape.Start(1);
+    tape.Start(2);
+    tape.Clear();
+    for (int16_t n = 3; n <= 6; ++n)
+        tape.Start(n);
+    ASSERT_EQ(tape.size(), 3u);
+    EXPECT_EQ(tape.Text(), "-- run from 004\n-- run from 005\n-- run from 006\n");
+    EXPECT_EQ(tape.first(), 3);
+}
+
 // ---- Saving the tape -----------------------------------------------------------------------
 
 TEST_F(Tape, SavingWritesTheKeptLinesOrSaysWhyNot) {
