@@ -33,9 +33,20 @@ TEST(SavePicture, EveryPixelComesBackForAnyRowLength) {
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     // 201 and 402 pixels: the panel at 100 % and 200 %, rows not a multiple of four bytes.
-    for (const QSize size : {QSize(201, 445), QSize(402, 17), QSize(1, 1)}) {
+    struct Case {
+        QSize size;
+        QImage::Format format;
+    };
+    // The window's own pictures are 32-bit; other forms are converted first.
+    for (const Case c :
+         {Case{{201, 445}, QImage::Format_RGB32}, Case{{402, 17}, QImage::Format_RGB32},
+          Case{{1, 1}, QImage::Format_RGB32}, Case{{33, 9}, QImage::Format_ARGB32},
+          Case{{33, 9}, QImage::Format_ARGB32_Premultiplied}, Case{{31, 7}, QImage::Format_RGB888},
+          Case{{31, 70}, QImage::Format_Indexed8}}) {
+        const QSize size = c.size;
         SCOPED_TRACE(size.width());
-        const QImage image = Sample(size.width(), size.height());
+        SCOPED_TRACE(c.format);
+        const QImage image = Sample(size.width(), size.height()).convertToFormat(c.format);
         const QString strFile = folder.filePath(QStringLiteral("panel.png"));
         ASSERT_TRUE(SavePicture(image, strFile));
         const QImage back(strFile, "PNG");
