@@ -1,7 +1,7 @@
 // The library of example programs: the headers of the listings, and the listings of a folder.
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "modExamples.h"
@@ -15,6 +15,17 @@ namespace {
 // A file larger than a listing may be is no example program.
 constexpr std::size_t HeaderLimit = 1024 * 1024;
 
+// Calls `use` with each piece of `text` between `separator`s. No stream: the window lists the
+// examples at every start, and a first stream builds the whole C++ locale.
+template <typename Use>
+void ForEachPiece(std::string_view text, char separator, Use use) {
+    while (!text.empty()) {
+        const std::size_t end = text.find(separator);
+        if (!use(text.substr(0, end)) || end == std::string_view::npos) return;
+        text.remove_prefix(end + 1);
+    }
+}
+
 // The strip position of a label letter (A to E lower line, a to e upper line), or -1.
 int Position(char c, bool& blnUpper) {
     blnUpper = c >= 'a' && c <= 'e';
@@ -27,18 +38,17 @@ int Position(char c, bool& blnUpper) {
 // and upper rows.
 void ReadLabels(const std::string& strItems, std::vector<std::string>& strLower,
                 std::vector<std::string>& strUpper) {
-    std::istringstream items(strItems);
-    std::string strItem;
-    while (std::getline(items, strItem, ',')) {
-        strItem = StrTrim(strItem);
+    ForEachPiece(strItems, ',', [&](std::string_view piece) {
+        const std::string strItem = StrTrim(piece);
         bool blnUpper = false;
         const int p = strItem.empty() ? -1 : Position(strItem[0], blnUpper);
-        if (p < 0 || (strItem.size() > 1 && strItem[1] != ' ')) continue;
+        if (p < 0 || (strItem.size() > 1 && strItem[1] != ' ')) return true;
         // A ";" would split the caption in two.
         std::string strCaption = strItem.size() > 1 ? StrTrim(strItem.substr(2)) : "";
         std::replace(strCaption.begin(), strCaption.end(), ';', ' ');
         (blnUpper ? strUpper : strLower)[p] = strCaption;
-    }
+        return true;
+    });
 }
 
 }  // namespace
@@ -47,18 +57,17 @@ ExampleProgram ReadExampleHeader(const std::string& strFile, const std::string& 
     ExampleProgram program;
     program.strFile = strFile;
     std::vector<std::string> strLower(5), strUpper(5);
-    std::istringstream lines(strText);
-    std::string strLine;
-    while (std::getline(lines, strLine)) {
-        if (!strLine.empty() && strLine.back() == '\r') strLine.pop_back();
-        if (!strLine.starts_with("#")) break;  // the header ends at the first step
-        const std::string strContent = StrTrim(strLine.substr(1));
-        if (program.strTitle.empty() && !strLine.starts_with("#>")) {
+    ForEachPiece(strText, '\n', [&](std::string_view line) {
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (!line.starts_with('#')) return false;  // the header ends at the first step
+        const std::string strContent = StrTrim(line.substr(1));
+        if (program.strTitle.empty() && !line.starts_with("#>")) {
             program.strTitle = strContent;
         } else if (strContent.starts_with("Labels:")) {
             ReadLabels(strContent.substr(7), strLower, strUpper);
         }
-    }
+        return true;
+    });
     if (program.strTitle.empty()) program.strTitle = std::filesystem::path(strFile).stem();
     program.strLabels = StrJoin(strLower, ";");
     program.strFunctions = StrJoin(strUpper, ";");

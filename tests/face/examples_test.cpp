@@ -47,6 +47,11 @@ TEST_F(ExamplesTest, TheHeaderGivesTitleAndCaptions) {
     const ExampleProgram bare = ReadExampleHeader("/x/bare.txt", "001 LBL A\n002 RTN\n");
     EXPECT_EQ(bare.strTitle, "bare");
     EXPECT_EQ(bare.strLabels, ";;;;");
+    // A last line without its line break, and an empty file.
+    EXPECT_EQ(ReadExampleHeader("/x/u.txt", "# Only a title\n# Labels: a UP,").strFunctions,
+              "UP;;;;");
+    EXPECT_EQ(ReadExampleHeader("/x/u.txt", "# Only a title").strTitle, "Only a title");
+    EXPECT_EQ(ReadExampleHeader("/x/empty.txt", "").strTitle, "empty");
 }
 
 TEST_F(ExamplesTest, TheFolderIsListedByTitle) {
