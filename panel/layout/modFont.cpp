@@ -13,10 +13,12 @@ namespace {
 struct Measures {
     double blank = 0, printed = 0, inkLeft = 0, inkRight = 0;
 
-    Measures(const QFont& font, const QString& strPrinted) {
+    // The ink (one more shaping of the text) only where `blnInk`.
+    Measures(const QFont& font, const QString& strPrinted, bool blnInk) {
         const QFontMetricsF metrics(font);
         blank = metrics.horizontalAdvance(u' ');
         printed = metrics.horizontalAdvance(strPrinted);
+        if (!blnInk) return;
         const QRectF tight = metrics.tightBoundingRect(strPrinted);
         inkLeft = tight.left();
         inkRight = tight.right();
@@ -50,6 +52,30 @@ struct Padded {
     }
 };
 
+// The text is its printed part between blanks; a blank's width times their number is the
+// blanks' width (blanks do not kern), so the printed part is measured only once.
+FittedText Fitted(const QFont& font, const Padded& padded, int intWidth, const Measures& size) {
+    qsizetype lead = padded.lead, trail = padded.trail;
+    FittedText fitted{font, {}};
+    for (;;) {
+        // Where the printed part lies when the whole text is centred.
+        const double left =
+            (intWidth - size.printed - (lead + trail) * size.blank) / 2 + lead * size.blank;
+        if (left >= 0 && left + size.printed <= intWidth) break;
+        // Blanks that push the printed part out on one side go first, a blank at a time.
+        if (left + size.printed > intWidth && lead > 0) {
+            --lead;
+        } else if (left < 0 && trail > 0) {
+            --trail;
+        } else {
+            fitted.font.setStretch(CondensedStretch);
+            break;
+        }
+    }
+    fitted.text = QString(lead, u' ') + padded.strPrinted + QString(trail, u' ');
+    return fitted;
+}
+
 }  // namespace
 
 QFont PanelFont(double dblPoints, bool blnBold) {
@@ -63,40 +89,26 @@ QFont PanelFont(double dblPoints, bool blnBold) {
 }
 
 FittedText FitText(const QFont& font, const QString& strText, int intWidth) {
-    // The text is its printed part between blanks; a blank's width times their number is the
-    // blanks' width (blanks do not kern), so the printed part is measured only once.
     const Padded padded(strText, {0, intWidth});
-    qsizetype lead = padded.lead, trail = padded.trail;
-    const QString& strPrinted = padded.strPrinted;
-    const QFontMetricsF metrics(font);
-    const double printed = metrics.horizontalAdvance(strPrinted);
-    const double blank = lead + trail > 0 ? metrics.horizontalAdvance(u' ') : 0;
-    FittedText fitted{font, {}};
-    for (;;) {
-        // Where the printed part lies when the whole text is centred.
-        const double left = (intWidth - printed - (lead + trail) * blank) / 2 + lead * blank;
-        if (left >= 0 && left + printed <= intWidth) break;
-        // Blanks that push the printed part out on one side go first, a blank at a time.
-        if (left + printed > intWidth && lead > 0) {
-            --lead;
-        } else if (left < 0 && trail > 0) {
-            --trail;
-        } else {
-            fitted.font.setStretch(CondensedStretch);
-            break;
-        }
-    }
-    fitted.text = QString(lead, u' ') + strPrinted + QString(trail, u' ');
-    return fitted;
+    return Fitted(font, padded, intWidth, Measures(font, padded.strPrinted, false));
 }
 
 FittedPair FitPair(const QFont& font, const QString& first, TextPlace firstPlace,
                    const QString& second, TextPlace secondPlace) {
-    const FittedText one = FitText(font, first, firstPlace.width);
-    const FittedText two = FitText(font, second, secondPlace.width);
+    // Each legend is shaped once for its width and once for its ink, in each face it takes.
+    const Padded firstPadded(first, firstPlace), secondPadded(second, secondPlace);
+    const Measures firstSize(font, firstPadded.strPrinted, true);
+    const Measures secondSize(font, secondPadded.strPrinted, true);
+    const FittedText one = Fitted(font, firstPadded, firstPlace.width, firstSize);
+    const FittedText two = Fitted(font, secondPadded, secondPlace.width, secondSize);
     QFont leftFont = one.font, rightFont = two.font;
     Padded left(one.text, firstPlace), right(two.text, secondPlace);
-    Measures leftSize(leftFont, left.strPrinted), rightSize(rightFont, right.strPrinted);
+    Measures leftSize = leftFont.stretch() == font.stretch()
+                            ? firstSize
+                            : Measures(leftFont, left.strPrinted, true);
+    Measures rightSize = rightFont.stretch() == font.stretch()
+                             ? secondSize
+                             : Measures(rightFont, right.strPrinted, true);
     for (;;) {
         if (right.ink(rightSize).first - left.ink(leftSize).second >= PairGap) break;
         // Blanks in front of the left legend push it right, blanks after the right one push
@@ -114,8 +126,8 @@ FittedPair FitPair(const QFont& font, const QString& first, TextPlace firstPlace
                    rightFont.stretch() != CondensedStretch) {
             leftFont.setStretch(CondensedStretch);
             rightFont.setStretch(CondensedStretch);
-            leftSize = Measures(leftFont, left.strPrinted);
-            rightSize = Measures(rightFont, right.strPrinted);
+            leftSize = Measures(leftFont, left.strPrinted, true);
+            rightSize = Measures(rightFont, right.strPrinted, true);
         } else {
             break;  // as far apart as their places let them be
         }
