@@ -2,10 +2,12 @@
 // deadline, and no one else may connect.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <stdlib.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -229,6 +231,37 @@ TEST_F(LocalSocketTest, OnlyTheSameUserIsAnswered) {
         EXPECT_EQ(SameUser(c.caller, c.self), c.blnSame)
             << (c.caller ? std::to_string(*c.caller) : "unknown") << " calls " << c.self;
     }
+}
+
+// Run by root, the test can be another user: a caller that the file lets in is still refused
+// by its credentials.
+TEST_F(LocalSocketTest, AnotherUserIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can call as another user";
+    clsLocalListener listener;
+    ASSERT_TRUE(listener.Listen(strPath));
+    ASSERT_EQ(::chmod(folder.c_str(), 0711), 0);
+    ASSERT_EQ(::chmod(strPath.c_str(), 0666), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // nobody calls, and waits for an answer, which does not come: 0 when it was heard
+        // and sent away.
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(2);
+        const clsSocket caller = ConnectLocal(strPath, In(Watchdog));
+        if (!caller.open()) ::_exit(3);
+        WriteAll(caller.fd(), "/tmp/a.crd\n", In(Watchdog));
+        ::_exit(ReadLine(caller.fd(), Longest, In(Watchdog)) ? 4 : 0);
+    }
+    pollfd waiting{listener.fd(), POLLIN, 0};
+    EXPECT_EQ(::poll(&waiting, 1, static_cast<int>(Watchdog / 1ms)), 1);
+    EXPECT_FALSE(listener.Accept().open());
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    // The same listener still answers this user.
+    clsSocket caller = ConnectLocal(strPath, Later());
+    EXPECT_TRUE(listener.Accept().open());
 }
 
 // A caller that went away is told so, and the program writing to it does not end on SIGPIPE.
