@@ -156,14 +156,11 @@ bool WriteAll(int fd, std::string_view text, Deadline deadline) {
         const ssize_t intSent = ::send(fd, text.data(), text.size(), MSG_NOSIGNAL | MSG_DONTWAIT);
         if (intSent > 0) {
             text.remove_prefix(static_cast<size_t>(intSent));
-        } else if (intSent < 0 && errno == EINTR) {
             continue;
-        } else if (intSent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) &&
-                   WaitFor(fd, POLLOUT, deadline)) {
-            continue;
-        } else {
-            return false;
         }
+        const bool blnFull = intSent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+        if (intSent < 0 && errno == EINTR) continue;
+        if (!blnFull || !WaitFor(fd, POLLOUT, deadline)) return false;
     }
     return true;
 }
