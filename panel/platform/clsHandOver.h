@@ -9,9 +9,12 @@
 //     clsHandOver::Send(strState, strFile);  // in the second copy: true when it was taken
 #pragma once
 
-#include <QLocalServer>
 #include <QObject>
+#include <QSocketNotifier>
 #include <functional>
+#include <memory>
+
+#include "modLocalSocket.h"
 
 namespace orvane {
 
@@ -36,8 +39,10 @@ class clsHandOver : public QObject {
 
   private:
     void Accept();
+    void Answer(clsSocket caller);
 
-    QLocalServer server;
+    clsLocalListener listener;
+    std::unique_ptr<QSocketNotifier> watcher;  // goes before the socket it watches
     Receiver receiver;
 };
 
