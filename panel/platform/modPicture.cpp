@@ -25,6 +25,9 @@ bool Begin(png_structp png, png_infop info, std::FILE* file, QSize size) {
     // libpng's fast setting: no row filters and light compression, which suits flat colours.
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_level(png, 3);
+    // A smaller match table than zlib's default: a quarter of the memory, and faster on the
+    // panel's long runs of one colour, for a file a few hundred bytes larger.
+    png_set_compression_mem_level(png, 6);
     png_write_info(png, info);
     return true;
 }
