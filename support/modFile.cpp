@@ -319,22 +319,26 @@ bool ReadWholeFile(const std::string& strFile, std::size_t intLimit, std::string
     if (static_cast<std::size_t>(info.st_size) > intLimit) {
         strReason = TooLarge(intLimit);
     } else {
-        // To the end rather than the size seen, since a file may grow, but never past the limit.
-        char buffer[65536];
+        // Straight into the text, sized as the file is with a byte more to see its end. Read to
+        // the end rather than the size seen, since a file may grow, but never past the limit.
+        std::size_t intUsed = 0;
+        text.resize(static_cast<std::size_t>(info.st_size) + 1);
         for (;;) {
-            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (intUsed == text.size()) text.resize(std::min(2 * text.size(), intLimit + 1));
+            const ssize_t got = ::read(fd, text.data() + intUsed, text.size() - intUsed);
             if (got < 0 && errno == EINTR) continue;
             if (got < 0) {
                 strReason = SystemReason(errno);
                 break;
             }
             if (got == 0) {
+                text.resize(intUsed);
                 content = std::move(text);
                 ::close(fd);
                 return true;
             }
-            text.append(buffer, static_cast<std::size_t>(got));
-            if (text.size() > intLimit) {
+            intUsed += static_cast<std::size_t>(got);
+            if (intUsed > intLimit) {
                 strReason = TooLarge(intLimit);
                 break;
             }

@@ -132,6 +132,32 @@ TEST_F(FileTest, MissingOrUnreadableFilesGiveTheDefault) {
     EXPECT_EQ(ReadIni(big, "P", "K", "d"), "d");
 }
 
+// The whole file up to the limit, whatever size the system reports for it.
+TEST_F(FileTest, ReadWholeFileReadsToTheEndUpToTheLimit) {
+    struct Case {
+        std::size_t intSize, intLimit;
+        bool blnRead;
+    };
+    for (const Case c : {Case{0, 10, true}, Case{1, 10, true}, Case{10, 10, true},
+                         Case{11, 10, false}, Case{200000, 300000, true}}) {
+        SCOPED_TRACE(c.intSize);
+        std::string bytes(c.intSize, 'x');
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            bytes[i] = static_cast<char>('a' + i % 26);
+        Put(Path("f.txt"), bytes);
+        std::string content = "old", strReason;
+        EXPECT_EQ(ReadWholeFile(Path("f.txt"), c.intLimit, content, strReason), c.blnRead);
+        EXPECT_EQ(content, c.blnRead ? bytes : "old");
+        EXPECT_EQ(strReason.empty(), c.blnRead) << strReason;
+    }
+    // A file whose size the system reports as 0 is read to its end all the same.
+    std::string content, strReason;
+    ASSERT_TRUE(ReadWholeFile("/proc/self/status", 1024 * 1024, content, strReason)) << strReason;
+    EXPECT_NE(content.find("\nPid:"), std::string::npos);
+    EXPECT_FALSE(ReadWholeFile("/proc/self/status", 16, content, strReason));
+    EXPECT_FALSE(strReason.empty());
+}
+
 TEST_F(FileTest, LoadReadsTheWholeFileOnce) {
     const std::string path = Path("state.ini");
     Put(path, "[Machine]\r\nSimulator=Orvane\r\n[Program]\r\n001=01 \r\n002=02 \r\n");
