@@ -1,5 +1,6 @@
 #include "widgets/modToolTip.h"
 
+#include <QEvent>
 #include <string_view>
 
 namespace orvane {
@@ -7,7 +8,7 @@ namespace orvane {
 namespace {
 
 // The help texts are UTF-8; the characters that rich text reserves are all ASCII, so the
-// text is escaped as bytes and turned into a QString once (a hundred tooltips at each start).
+// text is escaped as bytes and turned into a QString once.
 void AppendEscaped(std::string& strHtml, std::string_view text) {
     for (const char chr : text) {
         switch (chr) {
@@ -29,7 +30,32 @@ void AppendEscaped(std::string& strHtml, std::string_view text) {
     }
 }
 
+// Sets the tooltip on the first tooltip event, then goes; the event goes on to the widget,
+// which shows it.
+class clsToolTipMaker : public QObject {
+  public:
+    clsToolTipMaker(QWidget& widget, std::function<std::string()> help)
+        : QObject(&widget), makeHelp(std::move(help)) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ToolTip) {
+            auto* widget = static_cast<QWidget*>(watched);
+            widget->setToolTip(ToolTipText(makeHelp()));
+            widget->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+  private:
+    std::function<std::string()> makeHelp;
+};
+
 }  // namespace
+
+void ToolTipWhenAsked(QWidget& widget, std::function<std::string()> help) {
+    widget.installEventFilter(new clsToolTipMaker(widget, std::move(help)));
+}
 
 QString ToolTipText(const std::string& strHelp) {
     if (strHelp.empty()) return {};

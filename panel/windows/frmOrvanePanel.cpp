@@ -92,7 +92,7 @@ void frmOrvane::BuildKey(const KeyPlace& key) {
     button->Font(PanelFont(KeyPoints(key), true));
     button->Text(Painted(key.legend));
     button->Shift(Painted(key.front));
-    button->setToolTip(ToolTipText(KeyToolTip(key.code)));
+    ToolTipWhenAsked(*button, [intCode = key.code] { return KeyToolTip(intCode); });
     const int16_t intCode = key.code;
     connect(button, &ctlPushButton::mouseDown, this,
             [this, intCode](int16_t intButton, int16_t intShift, float, float) {
@@ -122,7 +122,9 @@ ctlLabel* frmOrvane::BuildLegend(const KeyPlace& key, const LegendPlace& legend,
         label->setText(fitted.text);
     }
     TextColor(*label, lngColor);
-    label->setToolTip(ToolTipText(FunctionToolTip(key.code, blnFunction ? Legend::F : Legend::G)));
+    ToolTipWhenAsked(*label, [intCode = key.code, blnFunction] {
+        return FunctionToolTip(intCode, blnFunction ? Legend::F : Legend::G);
+    });
     connect(
         label, &ctlLabel::mouseDown, this,
         [this, blnFunction](int16_t intCode, int16_t intButton, int16_t intShift, float, float) {
@@ -150,7 +152,7 @@ void frmOrvane::BuildStrip() {
         label->setGeometry(Pixels(StripPlace(intLabel)));
         label->setFont(PanelFont(StripPoints));
         label->setAlignment(Qt::AlignCenter);
-        label->setToolTip(ToolTipText(StripToolTip(intLabel)));
+        ToolTipWhenAsked(*label, [intLabel] { return StripToolTip(intLabel); });
         connect(label, &ctlLabel::mouseDown, this,
                 [this](int16_t intIndex, int16_t intButton, int16_t intShift, float, float) {
                     if (intButton == LeftButton) {
@@ -176,7 +178,7 @@ void frmOrvane::BuildSwitches() {
         label->setFont(PanelFont(SwitchPoints));
         label->setText(QString::fromUtf8(place.caption));
         TextColor(*label, White);
-        label->setToolTip(ToolTipText(SwitchToolTip(place.code)));
+        ToolTipWhenAsked(*label, [intCode = place.code] { return SwitchToolTip(intCode); });
         connect(label, &ctlLabel::mouseUp, this,
                 [this](int16_t intCode, int16_t intButton, int16_t, float, float) {
                     objKeys.SwitchUp(intCode, intButton);

@@ -5,8 +5,6 @@
 #include <qpa/qplatformintegration.h>
 
 #include <QAccessible>
-#include <QHelpEvent>
-#include <QToolTip>
 #include <fstream>
 #include <vector>
 
@@ -193,25 +191,30 @@ TEST_F(Accessibility, ChangesOfTheDisplayAndTheSwitchesAreAnnounced) {
 
 TEST_F(Accessibility, EveryKeyLegendStripLabelAndSwitchHasItsTooltip) {
     for (const KeyPlace& key : PanelKeys) {
-        EXPECT_EQ(window->ctlButton(key.code)->toolTip(), ToolTipText(KeyToolTip(key.code)));
+        EXPECT_EQ(Hovered(window->ctlButton(key.code)), ToolTipText(KeyToolTip(key.code)));
         if (key.function.text != nullptr) {
-            EXPECT_FALSE(window->lblFunction(key.code)->toolTip().isEmpty()) << key.code;
+            EXPECT_EQ(Hovered(window->lblFunction(key.code)),
+                      ToolTipText(FunctionToolTip(key.code, Legend::F)));
         }
         if (key.alternate.text != nullptr) {
-            EXPECT_FALSE(window->lblAlternate(key.code)->toolTip().isEmpty()) << key.code;
+            EXPECT_EQ(Hovered(window->lblAlternate(key.code)),
+                      ToolTipText(FunctionToolTip(key.code, Legend::G)));
         }
     }
     for (int16_t intLabel : {11, 12, 13, 14, 15, 21, 22, 23, 24, 25})
-        EXPECT_FALSE(window->lblLabel(intLabel)->toolTip().isEmpty()) << intLabel;
-    for (int16_t intPosition : {91, 92, 93, 94})
-        EXPECT_FALSE(window->lblSwitch(intPosition)->toolTip().isEmpty()) << intPosition;
-    // Hovering the key shows it.
+        EXPECT_EQ(Hovered(window->lblLabel(intLabel)), ToolTipText(StripToolTip(intLabel)));
+    for (int16_t intPosition : {91, 92, 93, 94}) {
+        EXPECT_EQ(Hovered(window->lblSwitch(intPosition)), ToolTipText(SwitchToolTip(intPosition)));
+    }
+}
+
+// A tooltip is made when it is first asked for, and stays.
+TEST_F(Accessibility, ATooltipIsMadeWhenFirstAskedFor) {
     ctlPushButton* sto = window->ctlButton(33);
-    QHelpEvent hover(QEvent::ToolTip, sto->rect().center(), sto->mapToGlobal(sto->rect().center()));
-    QCoreApplication::sendEvent(sto, &hover);
-    EXPECT_TRUE(QToolTip::isVisible());
-    EXPECT_EQ(QToolTip::text(), sto->toolTip());
-    QToolTip::hideText();
+    EXPECT_TRUE(sto->toolTip().isEmpty());
+    EXPECT_EQ(Hovered(sto), ToolTipText(KeyToolTip(33)));
+    EXPECT_EQ(sto->toolTip(), ToolTipText(KeyToolTip(33)));
+    EXPECT_EQ(Hovered(sto), sto->toolTip());
 }
 
 TEST(ToolTipText, KeepsTheLinesAndEscapesTheText) {

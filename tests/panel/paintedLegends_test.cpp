@@ -95,8 +95,8 @@ TEST_F(WindowTest, KeysLegendsAndStripShowThePaintedForms) {
     EXPECT_EQ(window->lblLabel(14)->text(), QString::fromUtf8("R↓"));
     EXPECT_EQ(window->lblLabel(15)->text(), QString::fromUtf8("x⇄y"));
     EXPECT_EQ(window->keys().caption(15), "X - Y");  // the data
-    EXPECT_TRUE(window->ctlButton(8)->toolTip().contains(QString::fromUtf8("h R↓</b>:")));
-    EXPECT_TRUE(window->lblAlternate(61)->toolTip().contains(QString::fromUtf8("x≠y?")));
+    EXPECT_TRUE(Hovered(window->ctlButton(8)).contains(QString::fromUtf8("h R↓</b>:")));
+    EXPECT_TRUE(Hovered(window->lblAlternate(61)).contains(QString::fromUtf8("x≠y?")));
 }
 
 // Every painted legend fits its label at every panel size the screen offers: its text, as fitted,

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -21,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -134,6 +136,16 @@ inline ModalDriver::Answer ReadMessage(QString* strTitle, QString* strText,
         if (icon != nullptr) *icon = box->icon();
         box->accept();
     };
+}
+
+// The tooltip a control shows when the pointer rests on it; empty when it shows none.
+inline QString Hovered(QWidget* control) {
+    QHelpEvent hover(QEvent::ToolTip, control->rect().center(),
+                     control->mapToGlobal(control->rect().center()));
+    QCoreApplication::sendEvent(control, &hover);
+    const QString strShown = QToolTip::isVisible() ? QToolTip::text() : QString();
+    QToolTip::hideText();
+    return strShown;
 }
 
 class WindowTest : public ::testing::Test {
