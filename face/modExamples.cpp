@@ -51,6 +51,11 @@ void ReadLabels(const std::string& strItems, std::vector<std::string>& strLower,
     });
 }
 
+bool IsListing(const std::filesystem::directory_entry& entry) {
+    std::error_code error;
+    return entry.path().extension() == ".txt" && entry.is_regular_file(error);
+}
+
 }  // namespace
 
 ExampleProgram ReadExampleHeader(const std::string& strFile, const std::string& strText) {
@@ -78,7 +83,7 @@ std::vector<ExampleProgram> ExamplePrograms(const std::string& strFolder) {
     std::vector<ExampleProgram> programs;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(strFolder, error)) {
-        if (entry.path().extension() != ".txt" || !entry.is_regular_file(error)) continue;
+        if (!IsListing(entry)) continue;
         // One that cannot be read is listed by its file name; loading it tells why.
         std::string strText, strReason;
         ReadWholeFile(entry.path().string(), HeaderLimit, strText, strReason);
@@ -89,6 +94,14 @@ std::vector<ExampleProgram> ExamplePrograms(const std::string& strFolder) {
                   return a.strTitle != b.strTitle ? a.strTitle < b.strTitle : a.strFile < b.strFile;
               });
     return programs;
+}
+
+bool HasExamplePrograms(const std::string& strFolder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(strFolder, error)) {
+        if (IsListing(entry)) return true;
+    }
+    return false;
 }
 
 }  // namespace orvane

@@ -23,5 +23,7 @@ ExampleProgram ReadExampleHeader(const std::string& strFile, const std::string& 
 
 // The listings (*.txt) of a folder, sorted by title; none when the folder does not exist.
 std::vector<ExampleProgram> ExamplePrograms(const std::string& strFolder);
+// Whether the folder holds a listing, without reading any.
+bool HasExamplePrograms(const std::string& strFolder);
 
 }  // namespace orvane

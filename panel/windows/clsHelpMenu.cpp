@@ -25,7 +25,9 @@ clsHelpMenu::clsHelpMenu(frmOrvane& main, QString strProgramFolder, QString strD
     mnuExamples = examples.get();
     connect(mnuExamples, &QMenu::aboutToShow, this, &clsHelpMenu::ListExamples);
     main.AddMenuItem(mnuExamples->menuAction());
-    ListExamples();
+    // The titles are read when the list opens; until then it is enough to know there are some.
+    mnuExamples->menuAction()->setEnabled(!strPrograms.isEmpty() &&
+                                          HasExamplePrograms(EncodedName(strPrograms)));
 
     mnuGuide = new QAction(QStringLiteral("&Guide"), this);
     mnuGuide->setShortcut(QKeySequence(Qt::Key_F1));

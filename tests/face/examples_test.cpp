@@ -63,6 +63,12 @@ TEST_F(ExamplesTest, TheFolderIsListedByTitle) {
     EXPECT_EQ(programs[0].strTitle, "Alpha");
     EXPECT_EQ(programs[1].strTitle, "Zeta");
     EXPECT_TRUE(ExamplePrograms((folder / "missing").string()).empty());
+    EXPECT_TRUE(HasExamplePrograms(folder.string()));
+    EXPECT_FALSE(HasExamplePrograms((folder / "missing").string()));
+    std::filesystem::remove(folder / "a.txt");
+    std::filesystem::remove(folder / "b.txt");
+    std::filesystem::create_directory(folder / "folder.txt");
+    EXPECT_FALSE(HasExamplePrograms(folder.string()));  // notes.md and a folder are no listings
 }
 
 }  // namespace

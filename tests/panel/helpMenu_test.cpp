@@ -90,6 +90,24 @@ TEST_F(HelpMenu, AnExampleLoadsAsACardAndRuns) {
     EXPECT_EQ(Display(), " 21.00");
 }
 
+// The titles are read when the list opens, not at each start; the item is offered only where
+// there are programs to list.
+TEST_F(HelpMenu, TheExamplesAreReadWhenTheListOpens) {
+    QTemporaryDir programs;
+    auto* none = new clsHelpMenu(*window, programs.path(), programs.path());
+    EXPECT_FALSE(none->mnuExamples->menuAction()->isEnabled());
+    QFile file(QDir(programs.path()).filePath(QStringLiteral("one.txt")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("# The one\nLBL A\n");
+    file.close();
+    auto* one = new clsHelpMenu(*window, programs.path(), programs.path());
+    EXPECT_TRUE(one->mnuExamples->menuAction()->isEnabled());
+    EXPECT_TRUE(one->mnuExamples->actions().isEmpty());
+    emit one->mnuExamples->aboutToShow();
+    ASSERT_EQ(one->mnuExamples->actions().size(), 1);
+    EXPECT_EQ(one->mnuExamples->actions()[0]->text(), "The one");
+}
+
 TEST_F(HelpMenu, AListingThatDoesNotReadIsReportedAndChangesNothing) {
     QTemporaryDir programs;
     QFile file(QDir(programs.path()).filePath(QStringLiteral("bad.txt")));
@@ -97,6 +115,7 @@ TEST_F(HelpMenu, AListingThatDoesNotReadIsReportedAndChangesNothing) {
     file.write("# A & B\n# Labels: A BAD\nLBL A\nNOPE\n");
     file.close();
     auto* other = new clsHelpMenu(*window, programs.path(), QDir(programs.path()).filePath("none"));
+    emit other->mnuExamples->aboutToShow();  // the list opens
     ASSERT_EQ(other->mnuExamples->actions().size(), 1);
     EXPECT_EQ(other->mnuExamples->actions()[0]->text(), "A && B");
     QString strTitle, strText;
@@ -122,6 +141,7 @@ TEST_F(HelpMenu, AnExampleOrTheGuideThatCannotBeReadIsToldWithItsCause) {
     ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), place.filePath("programs/mem.txt")));
     ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), place.filePath("docs/guide.md")));
     auto* other = new clsHelpMenu(*window, place.filePath("programs"), place.filePath("docs"));
+    emit other->mnuExamples->aboutToShow();  // the list opens
     ASSERT_EQ(other->mnuExamples->actions().size(), 1);
     QString strTitle, strText;
     modals.Expect(ReadMessage(&strTitle, &strText));
