@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <cmath>
+#include <map>
 
 #include "layout/modColor.h"
 #include "layout/modFont.h"
@@ -33,9 +34,12 @@ QRect Pixels(const TwipsRect& place) {
 }
 
 void TextColor(QLabel& label, uint32_t color) {
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, ColorFromCode(color));
-    label.setPalette(palette);
+    // The labels of one colour share one palette: a palette made for each cost a copy of all
+    // its colours. It sets the text colour alone; a label takes the rest from its window.
+    static std::map<uint32_t, QPalette> palettes;
+    auto [place, blnNew] = palettes.try_emplace(color, label.palette());
+    if (blnNew) place->second.setColor(QPalette::WindowText, ColorFromCode(color));
+    label.setPalette(place->second);
 }
 
 void FitPairOfLegends(const KeyPlace& key, ctlLabel& function, ctlLabel& alternate) {
