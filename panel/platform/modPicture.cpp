@@ -3,16 +3,29 @@
 #include <png.h>
 
 #include <QFile>
-#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace orvane {
 
 namespace {
 
-// Rows are packed to RGB a strip at a time: a whole copy of the picture cost as much memory
-// again, and libpng's own per-pixel transforms are slower than Qt's converters.
-constexpr int StripRows = 64;
+// The picture as 32-bit pixels 0xffRRGGBB, read in place: a window's own picture is already
+// so. Others are converted whole first.
+QImage Pixels32(const QImage& picture) {
+    const QImage::Format format = picture.format();
+    if (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32) return picture;
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+// One row packed to RGB, the alpha dropped: a row's buffer instead of a second picture.
+void PackRow(const QRgb* pixels, int intWidth, png_bytep row) {
+    for (int x = 0; x < intWidth; ++x) {
+        row[3 * x] = static_cast<png_byte>(qRed(pixels[x]));
+        row[3 * x + 1] = static_cast<png_byte>(qGreen(pixels[x]));
+        row[3 * x + 2] = static_cast<png_byte>(qBlue(pixels[x]));
+    }
+}
 
 // libpng reports an error by a longjmp to the setjmp of the call that met it, so each call
 // below sets its own and holds nothing that would need destroying.
@@ -32,10 +45,12 @@ bool Begin(png_structp png, png_infop info, std::FILE* file, QSize size) {
     return true;
 }
 
-bool WriteRows(png_structp png, const QImage& rows) {
+bool WriteRows(png_structp png, const QImage& pixels, png_bytep row) {
     if (setjmp(png_jmpbuf(png)) != 0) return false;
-    for (int y = 0; y < rows.height(); ++y)
-        png_write_row(png, rows.constScanLine(y));
+    for (int y = 0; y < pixels.height(); ++y) {
+        PackRow(reinterpret_cast<const QRgb*>(pixels.constScanLine(y)), pixels.width(), row);
+        png_write_row(png, row);
+    }
     return true;
 }
 
@@ -45,18 +60,11 @@ bool End(png_structp png, png_infop info) {
     return true;
 }
 
-bool Write(png_structp png, png_infop info, std::FILE* file, const QImage& given) {
-    // A strip made on the picture's rows would lack its colour table.
-    const QImage picture =
-        given.colorCount() > 0 ? given.convertToFormat(QImage::Format_RGB32) : given;
-    if (!Begin(png, info, file, picture.size())) return false;
-    for (int y = 0; y < picture.height(); y += StripRows) {
-        const int intRows = std::min(StripRows, picture.height() - y);
-        const QImage strip(picture.constScanLine(y), picture.width(), intRows,
-                           picture.bytesPerLine(), picture.format());  // not a copy
-        if (!WriteRows(png, strip.convertToFormat(QImage::Format_RGB888))) return false;
-    }
-    return End(png, info);
+bool Write(png_structp png, png_infop info, std::FILE* file, const QImage& picture) {
+    const QImage pixels = Pixels32(picture);
+    std::vector<png_byte> row(3 * static_cast<std::size_t>(pixels.width()));
+    return Begin(png, info, file, pixels.size()) && WriteRows(png, pixels, row.data()) &&
+           End(png, info);
 }
 
 }  // namespace
