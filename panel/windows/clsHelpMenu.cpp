@@ -19,15 +19,11 @@ clsHelpMenu::clsHelpMenu(frmOrvane& main, QString strProgramFolder, QString strD
     if (strPrograms.isEmpty()) strPrograms = DocumentFolder(QStringLiteral("programs"));
     if (strDocuments.isEmpty()) strDocuments = DocumentFolder(QStringLiteral("docs"));
 
-    // A pop-up window with no parent widget: a picture of the main window lays out every
-    // widget under it, and measuring each title of a closed list is wasted at every start.
-    examples = std::make_unique<QMenu>(QStringLiteral("E&xamples"));
-    mnuExamples = examples.get();
-    connect(mnuExamples, &QMenu::aboutToShow, this, &clsHelpMenu::ListExamples);
-    main.AddMenuItem(mnuExamples->menuAction());
-    // The titles are read when the list opens; until then it is enough to know there are some.
-    mnuExamples->menuAction()->setEnabled(!strPrograms.isEmpty() &&
-                                          HasExamplePrograms(EncodedName(strPrograms)));
+    // The list itself is made with the panel menu, and its titles read when it opens: most
+    // runs never open it, and making it at start cost memory.
+    mnuExamples = new QAction(QStringLiteral("E&xamples"), this);
+    mnuExamples->setEnabled(!strPrograms.isEmpty() && HasExamplePrograms(EncodedName(strPrograms)));
+    main.AddMenuItem(mnuExamples, [this] { examples(); });
 
     mnuGuide = new QAction(QStringLiteral("&Guide"), this);
     mnuGuide->setShortcut(QKeySequence(Qt::Key_F1));
@@ -37,17 +33,29 @@ clsHelpMenu::clsHelpMenu(frmOrvane& main, QString strProgramFolder, QString strD
     main.addAction(mnuGuide);  // F1 works with the menu closed
 }
 
+QMenu* clsHelpMenu::examples() {
+    if (objExamples == nullptr) {
+        // A pop-up window with no parent widget: a picture of the main window lays out every
+        // widget under it, and measuring each title of a closed list is wasted.
+        objExamples = std::make_unique<QMenu>();
+        connect(objExamples.get(), &QMenu::aboutToShow, this, &clsHelpMenu::ListExamples);
+        mnuExamples->setMenu(objExamples.get());
+    }
+    return objExamples.get();
+}
+
 void clsHelpMenu::ListExamples() {
-    mnuExamples->clear();
+    QMenu* list = examples();
+    list->clear();
     programs = strPrograms.isEmpty() ? std::vector<ExampleProgram>()
                                      : ExamplePrograms(EncodedName(strPrograms));
     for (std::size_t n = 0; n < programs.size(); ++n) {
         // "&" would mark a shortcut letter.
         QString strTitle = QString::fromUtf8(programs[n].strTitle.c_str());
         strTitle.replace(QLatin1Char('&'), QLatin1String("&&"));
-        mnuExamples->addAction(strTitle, this, [this, n] { LoadExample(n); });
+        list->addAction(strTitle, this, [this, n] { LoadExample(n); });
     }
-    mnuExamples->menuAction()->setEnabled(!programs.empty());
+    mnuExamples->setEnabled(!programs.empty());
 }
 
 void clsHelpMenu::LoadExample(std::size_t intProgram) {

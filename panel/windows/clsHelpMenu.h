@@ -27,8 +27,10 @@ class clsHelpMenu : public QObject {
     explicit clsHelpMenu(frmOrvane& main, QString strProgramFolder = {},
                          QString strDocumentFolder = {});
 
-    QMenu* mnuExamples = nullptr;
+    QAction* mnuExamples = nullptr;  // its submenu is made with the panel menu
     QAction* mnuGuide = nullptr;
+    // The list of examples, made when first needed.
+    QMenu* examples();
     // The guide's window, made when first shown.
     frmGuide* guide() const { return objGuide; }
 
@@ -42,7 +44,7 @@ class clsHelpMenu : public QObject {
     QString strPrograms;
     QString strDocuments;
     frmGuide* objGuide = nullptr;
-    std::unique_ptr<QMenu> examples;
+    std::unique_ptr<QMenu> objExamples;
     std::vector<ExampleProgram> programs;
 };
 

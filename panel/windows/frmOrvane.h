@@ -108,8 +108,9 @@ class frmOrvane : public QWidget, public clsHost {
     QMenu* mnuMain(int intMenu) { return intMenu == 0 ? &TrayMenu() : &PanelMenu(); }
     QAction* mnuMenu(int intItem);
     QAction* mnuAlternate(int intItem);
-    // An item of the panel menu beyond its own five, placed before Exit.
-    void AddMenuItem(QAction* item);
+    // An item of the panel menu beyond its own five, placed before Exit. `made` runs when the
+    // panel menu is made (at once if it is already), for an item whose submenu is made then.
+    void AddMenuItem(QAction* item, std::function<void()> made = {});
     clsSystemTrayIcon& trayIcon() { return *objTrayIcon; }
 
     // The panel's size in percent (frmOrvaneSize.cpp): the window is resized to the panel at
@@ -223,6 +224,7 @@ class frmOrvane : public QWidget, public clsHost {
     std::array<QAction*, 5> mnuPanelItems{};
     std::array<QAction*, 3> mnuEditItems{};
     QList<QAction*> mnuAddedItems;
+    std::vector<std::function<void()>> menuMade;  // run once when the panel menu is made
     bool blnAway = false;  // the window is in the notification area (or minimised)
 
     QString strStateFile;

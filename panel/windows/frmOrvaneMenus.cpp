@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <cmath>
+#include <utility>
 
 #include "layout/modTwips.h"
 #include "platform/modMouse.h"
@@ -36,6 +37,8 @@ QMenu& frmOrvane::PanelMenu() {
         }
         mnuPanel->insertActions(mnuPanelItems[4], mnuAddedItems);
         SideItems();
+        for (const auto& made : std::exchange(menuMade, {}))
+            made();
     }
     return *mnuPanel;
 }
@@ -57,9 +60,15 @@ void frmOrvane::SideItems() {
     mnuPanelItems[3]->setEnabled(side != nullptr);
 }
 
-void frmOrvane::AddMenuItem(QAction* item) {
+void frmOrvane::AddMenuItem(QAction* item, std::function<void()> made) {
     mnuAddedItems.append(item);
     if (mnuPanel != nullptr) mnuPanel->insertAction(mnuPanelItems[4], item);
+    if (!made) return;
+    if (mnuPanel != nullptr) {
+        made();
+    } else {
+        menuMade.push_back(std::move(made));
+    }
 }
 
 // "&Restore" is enabled while the window is away.

@@ -27,12 +27,12 @@ class HelpMenu : public WindowTest {
     QStringList Titles() {
         help->ListExamples();
         QStringList titles;
-        for (QAction* action : help->mnuExamples->actions())
+        for (QAction* action : help->examples()->actions())
             titles << action->text();
         return titles;
     }
     QAction* Example(const QString& strTitle) {
-        for (QAction* action : help->mnuExamples->actions()) {
+        for (QAction* action : help->examples()->actions()) {
             if (action->text() == strTitle) return action;
         }
         return nullptr;
@@ -57,9 +57,9 @@ class HelpMenu : public WindowTest {
 // so a start does not measure every example's title.
 TEST_F(HelpMenu, APictureOfTheWindowLeavesTheClosedExamplesAlone) {
     ASSERT_FALSE(Titles().isEmpty());
-    EXPECT_TRUE(help->mnuExamples->testAttribute(Qt::WA_PendingResizeEvent));
+    EXPECT_TRUE(help->examples()->testAttribute(Qt::WA_PendingResizeEvent));
     window->grab();
-    EXPECT_TRUE(help->mnuExamples->testAttribute(Qt::WA_PendingResizeEvent));
+    EXPECT_TRUE(help->examples()->testAttribute(Qt::WA_PendingResizeEvent));
 }
 
 TEST_F(HelpMenu, ExamplesAndGuideStandBeforeExitAfterProgram) {
@@ -95,17 +95,34 @@ TEST_F(HelpMenu, AnExampleLoadsAsACardAndRuns) {
 TEST_F(HelpMenu, TheExamplesAreReadWhenTheListOpens) {
     QTemporaryDir programs;
     auto* none = new clsHelpMenu(*window, programs.path(), programs.path());
-    EXPECT_FALSE(none->mnuExamples->menuAction()->isEnabled());
+    EXPECT_FALSE(none->mnuExamples->isEnabled());
     QFile file(QDir(programs.path()).filePath(QStringLiteral("one.txt")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("# The one\nLBL A\n");
     file.close();
     auto* one = new clsHelpMenu(*window, programs.path(), programs.path());
-    EXPECT_TRUE(one->mnuExamples->menuAction()->isEnabled());
-    EXPECT_TRUE(one->mnuExamples->actions().isEmpty());
-    emit one->mnuExamples->aboutToShow();
-    ASSERT_EQ(one->mnuExamples->actions().size(), 1);
-    EXPECT_EQ(one->mnuExamples->actions()[0]->text(), "The one");
+    EXPECT_TRUE(one->mnuExamples->isEnabled());
+    // The panel menu made, the item opens the list; its titles are read as it opens.
+    QAction* item = nullptr;
+    for (QAction* action : window->mnuMain(1)->actions()) {
+        if (action == one->mnuExamples) item = action;
+    }
+    ASSERT_NE(item, nullptr);
+    auto* list = item->menu<QMenu*>();
+    ASSERT_EQ(list, one->examples());
+    EXPECT_TRUE(list->actions().isEmpty());
+    emit list->aboutToShow();
+    ASSERT_EQ(list->actions().size(), 1);
+    EXPECT_EQ(list->actions()[0]->text(), "The one");
+}
+
+// The list of a help menu made after the panel menu is made at once.
+TEST_F(HelpMenu, AnItemAddedToAMadePanelMenuGetsItsList) {
+    window->mnuMain(1);
+    auto* late = new clsHelpMenu(*window);
+    auto* list = late->mnuExamples->menu<QMenu*>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list, late->examples());
 }
 
 TEST_F(HelpMenu, AListingThatDoesNotReadIsReportedAndChangesNothing) {
@@ -115,12 +132,12 @@ TEST_F(HelpMenu, AListingThatDoesNotReadIsReportedAndChangesNothing) {
     file.write("# A & B\n# Labels: A BAD\nLBL A\nNOPE\n");
     file.close();
     auto* other = new clsHelpMenu(*window, programs.path(), QDir(programs.path()).filePath("none"));
-    emit other->mnuExamples->aboutToShow();  // the list opens
-    ASSERT_EQ(other->mnuExamples->actions().size(), 1);
-    EXPECT_EQ(other->mnuExamples->actions()[0]->text(), "A && B");
+    emit other->examples()->aboutToShow();  // the list opens
+    ASSERT_EQ(other->examples()->actions().size(), 1);
+    EXPECT_EQ(other->examples()->actions()[0]->text(), "A && B");
     QString strTitle, strText;
     modals.Expect(ReadMessage(&strTitle, &strText));
-    other->mnuExamples->actions()[0]->trigger();
+    other->examples()->actions()[0]->trigger();
     EXPECT_EQ(strTitle, "Error");
     EXPECT_TRUE(strText.endsWith("line 4: unknown instruction \"NOPE\"")) << strText.toStdString();
     EXPECT_EQ(window->engine().used(), 0);
@@ -141,11 +158,11 @@ TEST_F(HelpMenu, AnExampleOrTheGuideThatCannotBeReadIsToldWithItsCause) {
     ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), place.filePath("programs/mem.txt")));
     ASSERT_TRUE(QFile::link(QStringLiteral("/proc/self/mem"), place.filePath("docs/guide.md")));
     auto* other = new clsHelpMenu(*window, place.filePath("programs"), place.filePath("docs"));
-    emit other->mnuExamples->aboutToShow();  // the list opens
-    ASSERT_EQ(other->mnuExamples->actions().size(), 1);
+    emit other->examples()->aboutToShow();  // the list opens
+    ASSERT_EQ(other->examples()->actions().size(), 1);
     QString strTitle, strText;
     modals.Expect(ReadMessage(&strTitle, &strText));
-    other->mnuExamples->actions()[0]->trigger();
+    other->examples()->actions()[0]->trigger();
     EXPECT_EQ(strTitle, "Error");
     EXPECT_TRUE(strText.endsWith("mem.txt: Input/output error.")) << strText.toStdString();
     EXPECT_TRUE(strText.contains("Cannot read ")) << strText.toStdString();
