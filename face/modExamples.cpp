@@ -97,11 +97,8 @@ std::vector<ExampleProgram> ExamplePrograms(const std::string& strFolder) {
 }
 
 bool HasExamplePrograms(const std::string& strFolder) {
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(strFolder, error)) {
-        if (IsListing(entry)) return true;
-    }
-    return false;
+    // Without std::filesystem: this runs at every start, where its code cost memory.
+    return FolderHasFile(strFolder, ".txt");
 }
 
 }  // namespace orvane

@@ -276,6 +276,24 @@ bool FileExists(const std::string& strFile) {
     return !strFile.empty() && ::stat(strFile.c_str(), &info) == 0;
 }
 
+bool FolderHasFile(const std::string& strFolder, std::string_view strEnding) {
+    DIR* folder = ::opendir(strFolder.c_str());
+    if (folder == nullptr) return false;
+    bool blnFound = false;
+    while (const dirent* entry = ::readdir(folder)) {
+        const std::string_view name = entry->d_name;
+        if (name.size() <= strEnding.size() || !name.ends_with(strEnding)) continue;
+        struct stat info;
+        const std::string path = strFolder + "/" + entry->d_name;
+        if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+            blnFound = true;
+            break;
+        }
+    }
+    ::closedir(folder);
+    return blnFound;
+}
+
 bool SameFile(const std::string& strFile, const std::string& strOther) {
     if (strFile == strOther) return true;
     struct stat one, other;

@@ -187,6 +187,9 @@ std::string FileBareName(std::string_view strFile);
 // the whole bare name when it holds no ".". So "/home/ann/Card.CRD" gives "crd" and
 // "old.cards/mycard" gives "mycard".
 std::string FileExtension(std::string_view strFile);
+// Whether the folder holds a file (a link to one counts) whose name is a stem followed by
+// `strEnding`, as "a.txt" is for ".txt". Reads only the folder's list of names.
+bool FolderHasFile(const std::string& strFolder, std::string_view strEnding);
 // Creates the file's folder and any missing folders above it (for a first save).
 bool CreateFolderFor(const std::string& strFile);
 

@@ -158,6 +158,20 @@ TEST_F(FileTest, ReadWholeFileReadsToTheEndUpToTheLimit) {
     EXPECT_FALSE(strReason.empty());
 }
 
+TEST_F(FileTest, FolderHasFileLooksForAFileByTheEndOfItsName) {
+    EXPECT_FALSE(FolderHasFile(folder.string(), ".txt"));
+    EXPECT_FALSE(FolderHasFile(Path("missing"), ".txt"));
+    Put(Path(".txt"), "a name that is all ending");
+    Put(Path("notes.md"), "");
+    ASSERT_TRUE(fs::create_directory(Path("folder.txt")));
+    fs::create_symlink(Path("nowhere.txt"), Path("dangling.txt"));
+    EXPECT_FALSE(FolderHasFile(folder.string(), ".txt"));
+    fs::create_symlink(Path("notes.md"), Path("link.txt"));
+    EXPECT_TRUE(FolderHasFile(folder.string(), ".txt"));  // a link to a file counts
+    EXPECT_TRUE(FolderHasFile(folder.string(), ".md"));
+    EXPECT_FALSE(FolderHasFile(folder.string(), ".crd"));
+}
+
 TEST_F(FileTest, LoadReadsTheWholeFileOnce) {
     const std::string path = Path("state.ini");
     Put(path, "[Machine]\r\nSimulator=Orvane\r\n[Program]\r\n001=01 \r\n002=02 \r\n");
