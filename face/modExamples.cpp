@@ -15,17 +15,6 @@ namespace {
 // A file larger than a listing may be is no example program.
 constexpr std::size_t HeaderLimit = 1024 * 1024;
 
-// Calls `use` with each piece of `text` between `separator`s. No stream: the window lists the
-// examples at every start, and a first stream builds the whole C++ locale.
-template <typename Use>
-void ForEachPiece(std::string_view text, char separator, Use use) {
-    while (!text.empty()) {
-        const std::size_t end = text.find(separator);
-        if (!use(text.substr(0, end)) || end == std::string_view::npos) return;
-        text.remove_prefix(end + 1);
-    }
-}
-
 // The strip position of a label letter (A to E lower line, a to e upper line), or -1.
 int Position(char c, bool& blnUpper) {
     blnUpper = c >= 'a' && c <= 'e';
@@ -38,17 +27,16 @@ int Position(char c, bool& blnUpper) {
 // and upper rows.
 void ReadLabels(const std::string& strItems, std::vector<std::string>& strLower,
                 std::vector<std::string>& strUpper) {
-    ForEachPiece(strItems, ',', [&](std::string_view piece) {
+    for (const std::string_view piece : StrPieces(strItems, ',')) {
         const std::string strItem = StrTrim(piece);
         bool blnUpper = false;
         const int p = strItem.empty() ? -1 : Position(strItem[0], blnUpper);
-        if (p < 0 || (strItem.size() > 1 && strItem[1] != ' ')) return true;
+        if (p < 0 || (strItem.size() > 1 && strItem[1] != ' ')) continue;
         // A ";" would split the caption in two.
         std::string strCaption = strItem.size() > 1 ? StrTrim(strItem.substr(2)) : "";
         std::replace(strCaption.begin(), strCaption.end(), ';', ' ');
         (blnUpper ? strUpper : strLower)[p] = strCaption;
-        return true;
-    });
+    }
 }
 
 bool IsListing(const std::filesystem::directory_entry& entry) {
@@ -62,17 +50,18 @@ ExampleProgram ReadExampleHeader(const std::string& strFile, const std::string& 
     ExampleProgram program;
     program.strFile = strFile;
     std::vector<std::string> strLower(5), strUpper(5);
-    ForEachPiece(strText, '\n', [&](std::string_view line) {
+    // Without a stream: the window lists the examples, and a first stream builds the whole
+    // C++ locale.
+    for (std::string_view line : StrPieces(strText, '\n')) {
         if (line.ends_with('\r')) line.remove_suffix(1);
-        if (!line.starts_with('#')) return false;  // the header ends at the first step
+        if (!line.starts_with('#')) break;  // the header ends at the first step
         const std::string strContent = StrTrim(line.substr(1));
         if (program.strTitle.empty() && !line.starts_with("#>")) {
             program.strTitle = strContent;
         } else if (strContent.starts_with("Labels:")) {
             ReadLabels(strContent.substr(7), strLower, strUpper);
         }
-        return true;
-    });
+    }
     if (program.strTitle.empty()) program.strTitle = std::filesystem::path(strFile).stem();
     program.strLabels = StrJoin(strLower, ";");
     program.strFunctions = StrJoin(strUpper, ";");

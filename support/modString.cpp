@@ -5,6 +5,16 @@
 
 namespace orvane {
 
+std::vector<std::string_view> StrPieces(std::string_view text, char separator) {
+    std::vector<std::string_view> pieces;
+    for (;;) {
+        const std::size_t end = text.find(separator);
+        pieces.push_back(text.substr(0, end));
+        if (end == std::string_view::npos) return pieces;
+        text.remove_prefix(end + 1);
+    }
+}
+
 std::string StrField(std::string_view text, std::string_view delimiter, int16_t n) {
     if (n <= 0) return {};
     std::size_t start = 0;

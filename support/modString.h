@@ -21,6 +21,9 @@ std::string StrReplace(std::string_view text, std::string_view find, std::string
 // Position of the last occurrence of `find` at or before the end, or 0.
 int StrFindFromEnd(std::string_view text, std::string_view find, int start = 1);
 std::string StrJoin(const std::vector<std::string>& items, std::string_view separator);
+// The pieces of a text between `separator`s, empty ones included: n separators make n + 1
+// pieces. Views into the text, which must outlive them.
+std::vector<std::string_view> StrPieces(std::string_view text, char separator);
 
 // A decimal digit 0 to 9, in any locale.
 constexpr bool IsDigit(char c) {

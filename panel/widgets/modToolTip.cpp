@@ -2,6 +2,9 @@
 
 #include <QEvent>
 #include <string_view>
+#include <vector>
+
+#include "modString.h"
 
 namespace orvane {
 
@@ -62,11 +65,10 @@ QString ToolTipText(const std::string& strHelp) {
     // As rich text, which Qt wraps; each line keeps its place, with its name in bold.
     std::string strHtml = "<qt>";
     strHtml.reserve(strHelp.size() + 64);
-    std::string_view rest = strHelp;
-    for (bool blnFirst = true;; blnFirst = false) {
-        const std::size_t end = rest.find('\n');
-        const std::string_view line = rest.substr(0, end);
-        if (!blnFirst) strHtml += "<br>";
+    const std::vector<std::string_view> lines = StrPieces(strHelp, '\n');
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        if (n > 0) strHtml += "<br>";
+        const std::string_view line = lines[n];
         const std::size_t colon = line.find(": ");
         if (colon == std::string_view::npos) {
             AppendEscaped(strHtml, line);
@@ -76,8 +78,6 @@ QString ToolTipText(const std::string& strHelp) {
             strHtml += "</b>";
             AppendEscaped(strHtml, line.substr(colon));
         }
-        if (end == std::string_view::npos) break;
-        rest.remove_prefix(end + 1);
     }
     strHtml += "</qt>";
     return QString::fromUtf8(strHtml.data(), static_cast<qsizetype>(strHtml.size()));

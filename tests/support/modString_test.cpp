@@ -18,6 +18,14 @@ TEST(StrField, CountsEmptyFieldsAndIgnoresATrailingDelimiter) {
     EXPECT_EQ(StrField("31 22 11 ", " ", 3), "11");
 }
 
+TEST(StrPieces, KeepsEveryPieceEmptyOnesToo) {
+    using Pieces = std::vector<std::string_view>;
+    EXPECT_EQ(StrPieces("a,b", ','), (Pieces{"a", "b"}));
+    EXPECT_EQ(StrPieces(",a,,b,", ','), (Pieces{"", "a", "", "b", ""}));
+    EXPECT_EQ(StrPieces("", ','), (Pieces{""}));
+    EXPECT_EQ(StrPieces("no separator", ','), (Pieces{"no separator"}));
+}
+
 TEST(StrKeep, KeepsTheCharactersOfTheClass) {
     EXPECT_EQ(StrKeep(" 1,234.50", "[ 0-9.+-]"), " 1234.50");
     EXPECT_EQ(StrKeep("-12ab 3", "[0-9 ]"), "12 3");
