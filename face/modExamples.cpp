@@ -14,6 +14,8 @@ namespace {
 
 // A file larger than a listing may be is no example program.
 constexpr std::size_t HeaderLimit = 1024 * 1024;
+// How a listing's file name ends.
+constexpr std::string_view ListingEnding = ".txt";
 
 // The strip position of a label letter (A to E lower line, a to e upper line), or -1.
 int Position(char c, bool& blnUpper) {
@@ -37,11 +39,6 @@ void ReadLabels(const std::string& strItems, std::vector<std::string>& strLower,
         std::replace(strCaption.begin(), strCaption.end(), ';', ' ');
         (blnUpper ? strUpper : strLower)[p] = strCaption;
     }
-}
-
-bool IsListing(const std::filesystem::directory_entry& entry) {
-    std::error_code error;
-    return entry.path().extension() == ".txt" && entry.is_regular_file(error);
 }
 
 }  // namespace
@@ -70,13 +67,11 @@ ExampleProgram ReadExampleHeader(const std::string& strFile, const std::string& 
 
 std::vector<ExampleProgram> ExamplePrograms(const std::string& strFolder) {
     std::vector<ExampleProgram> programs;
-    std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(strFolder, error)) {
-        if (!IsListing(entry)) continue;
+    for (const std::string& strFile : FolderFiles(strFolder, ListingEnding)) {
         // One that cannot be read is listed by its file name; loading it tells why.
         std::string strText, strReason;
-        ReadWholeFile(entry.path().string(), HeaderLimit, strText, strReason);
-        programs.push_back(ReadExampleHeader(entry.path().string(), strText));
+        ReadWholeFile(strFile, HeaderLimit, strText, strReason);
+        programs.push_back(ReadExampleHeader(strFile, strText));
     }
     std::sort(programs.begin(), programs.end(),
               [](const ExampleProgram& a, const ExampleProgram& b) {
@@ -86,8 +81,9 @@ std::vector<ExampleProgram> ExamplePrograms(const std::string& strFolder) {
 }
 
 bool HasExamplePrograms(const std::string& strFolder) {
-    // Without std::filesystem: this runs at every start, where its code cost memory.
-    return FolderHasFile(strFolder, ".txt");
+    // Through the system's own calls: this runs at every start, where std::filesystem's code
+    // cost memory.
+    return FolderHasFile(strFolder, ListingEnding);
 }
 
 }  // namespace orvane

@@ -276,22 +276,28 @@ bool FileExists(const std::string& strFile) {
     return !strFile.empty() && ::stat(strFile.c_str(), &info) == 0;
 }
 
-bool FolderHasFile(const std::string& strFolder, std::string_view strEnding) {
+std::vector<std::string> FolderFiles(const std::string& strFolder, std::string_view strEnding,
+                                     std::size_t intMost) {
+    std::vector<std::string> files;
     DIR* folder = ::opendir(strFolder.c_str());
-    if (folder == nullptr) return false;
-    bool blnFound = false;
-    while (const dirent* entry = ::readdir(folder)) {
+    if (folder == nullptr) return files;
+    const std::string strPrefix = strFolder.ends_with('/') ? strFolder : strFolder + "/";
+    while (files.size() < intMost) {
+        const dirent* entry = ::readdir(folder);
+        if (entry == nullptr) break;
         const std::string_view name = entry->d_name;
         if (name.size() <= strEnding.size() || !name.ends_with(strEnding)) continue;
         struct stat info;
-        const std::string path = strFolder + "/" + entry->d_name;
-        if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-            blnFound = true;
-            break;
-        }
+        std::string path = strPrefix + entry->d_name;
+        if (::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode))
+            files.push_back(std::move(path));
     }
     ::closedir(folder);
-    return blnFound;
+    return files;
+}
+
+bool FolderHasFile(const std::string& strFolder, std::string_view strEnding) {
+    return !FolderFiles(strFolder, strEnding, 1).empty();
 }
 
 bool SameFile(const std::string& strFile, const std::string& strOther) {

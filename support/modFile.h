@@ -187,8 +187,12 @@ std::string FileBareName(std::string_view strFile);
 // the whole bare name when it holds no ".". So "/home/ann/Card.CRD" gives "crd" and
 // "old.cards/mycard" gives "mycard".
 std::string FileExtension(std::string_view strFile);
-// Whether the folder holds a file (a link to one counts) whose name is a stem followed by
-// `strEnding`, as "a.txt" is for ".txt". Reads only the folder's list of names.
+// The files of a folder (a link to one counts) whose names are a stem followed by
+// `strEnding`, as "a.txt" is for ".txt": their paths, at most `intMost` of them, in the order
+// the folder lists them. None when the folder cannot be read.
+std::vector<std::string> FolderFiles(const std::string& strFolder, std::string_view strEnding,
+                                     std::size_t intMost = SIZE_MAX);
+// Whether the folder holds such a file. Reads only the folder's list of names.
 bool FolderHasFile(const std::string& strFolder, std::string_view strEnding);
 // Creates the file's folder and any missing folders above it (for a first save).
 bool CreateFolderFor(const std::string& strFile);

@@ -172,6 +172,17 @@ TEST_F(FileTest, FolderHasFileLooksForAFileByTheEndOfItsName) {
     EXPECT_FALSE(FolderHasFile(folder.string(), ".crd"));
 }
 
+TEST_F(FileTest, FolderFilesGivesThePathsOfTheFilesThatEndSo) {
+    Put(Path("b.txt"), "");
+    Put(Path("a.txt"), "");
+    Put(Path("c.md"), "");
+    std::vector<std::string> files = FolderFiles(folder.string() + "/", ".txt");
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{Path("a.txt"), Path("b.txt")}));
+    EXPECT_EQ(FolderFiles(folder.string(), ".txt", 1).size(), 1u);
+    EXPECT_TRUE(FolderFiles(Path("missing"), ".txt").empty());
+}
+
 TEST_F(FileTest, LoadReadsTheWholeFileOnce) {
     const std::string path = Path("state.ini");
     Put(path, "[Machine]\r\nSimulator=Orvane\r\n[Program]\r\n001=01 \r\n002=02 \r\n");
