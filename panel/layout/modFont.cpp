@@ -103,12 +103,12 @@ FittedPair FitPair(const QFont& font, const QString& first, TextPlace firstPlace
     const FittedText two = Fitted(font, secondPadded, secondPlace.width, secondSize);
     QFont leftFont = one.font, rightFont = two.font;
     Padded left(one.text, firstPlace), right(two.text, secondPlace);
-    Measures leftSize = leftFont.stretch() == font.stretch()
-                            ? firstSize
-                            : Measures(leftFont, left.strPrinted, true);
-    Measures rightSize = rightFont.stretch() == font.stretch()
-                             ? secondSize
-                             : Measures(rightFont, right.strPrinted, true);
+    // A legend that fitting condensed is measured again in its narrower face.
+    auto inFace = [&font](const QFont& face, const Padded& padded, const Measures& size) {
+        return face.stretch() == font.stretch() ? size : Measures(face, padded.strPrinted, true);
+    };
+    Measures leftSize = inFace(leftFont, left, firstSize);
+    Measures rightSize = inFace(rightFont, right, secondSize);
     for (;;) {
         if (right.ink(rightSize).first - left.ink(leftSize).second >= PairGap) break;
         // Blanks in front of the left legend push it right, blanks after the right one push
